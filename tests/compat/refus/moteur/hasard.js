@@ -1,0 +1,1 @@
+var a = Math.sin(1); var d = Date.now();

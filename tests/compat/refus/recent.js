@@ -1,0 +1,1 @@
+function f(){ let a = 1; return () => a; }
