@@ -4,7 +4,7 @@
 //   police latin <gen> <metrics.json>
 //       the six small styles <gen>/app/images/police/<style>_<code>.png, the
 //       lantern letters grand_<code>.png and the metrics as JSON;
-//   police larges <catalogues> <langue.js> <gen> <language>=<font>:<px> ...
+//   police larges <catalogues> <langue.js> <gen> <language>=<font.ttf>:<px> | <language>=<font.bdf> ...
 //       for every catalogue present, the wide characters it uses (and those
 //       of the language's own name) drawn from the first font that has them,
 //       as <gen>/app/i18n/glyphes/<language>/<style>_<code>.png, and the
@@ -25,6 +25,7 @@
 #include <QJsonObject>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QTextCodec>
 #include <QTextStream>
 
 #include <cstdio>
@@ -237,17 +238,21 @@ bool estLarge(uint c)
 
 const char *const LARGES[] = {"ja", "ko", "zh-Hans", "zh-Hant"};
 
-// One pixel font and the size at which its pixels come out whole.
+// One pixel font: a font file drawn at the size where its pixels come out
+// whole, or the glyphs of a BDF file. Ink is given in pixels of the em box.
 struct Source
 {
     QString famille;
     int taille = 0;
+    std::map<char16_t, QVector<QPoint>> glyphes;
 };
 
-// The 9 x 9 pixels of one character in a pixel font, or a null picture when
-// the font lacks it or its ink does not fit.
-QImage pixels(const Source &s, QChar c)
+QVector<QPoint> encre(const Source &s, QChar c)
 {
+    if (s.famille.isEmpty()) {
+        const auto g = s.glyphes.find(c.unicode());
+        return g == s.glyphes.end() ? QVector<QPoint>() : g->second;
+    }
     QFont police(s.famille);
     police.setPixelSize(s.taille);
     police.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging
@@ -255,7 +260,7 @@ QImage pixels(const Source &s, QChar c)
     police.setHintingPreference(QFont::PreferNoHinting);
     const QFontMetrics mesures(police);
     if (!mesures.inFont(c))
-        return QImage();
+        return {};
     const int bord = 4;
     QImage toile(s.taille + 2 * bord, s.taille + 2 * bord, QImage::Format_ARGB32);
     toile.fill(Qt::transparent);
@@ -265,28 +270,96 @@ QImage pixels(const Source &s, QChar c)
         p.setPen(Qt::black);
         p.drawText(bord, bord + mesures.ascent(), QString(c));
     }
-    // The em box starts at (bord, bord); the 9 x 9 window may move one pixel
-    // right or down when the font leaves its first column or row empty.
-    for (int oy = 0; oy <= 1; ++oy) {
-        for (int ox = 0; ox <= 1; ++ox) {
-            bool dedans = true, encre = false;
+    QVector<QPoint> r;
+    for (int y = 0; y < toile.height(); ++y) {
+        for (int x = 0; x < toile.width(); ++x) {
+            if (qAlpha(toile.pixel(x, y)) >= 128)
+                r.append(QPoint(x - bord, y - bord));
+        }
+    }
+    return r;
+}
+
+// The glyphs of a BDF file, by Unicode character; the file's own encoding
+// (ISO 10646, or the Korean, Chinese or Japanese national sets) is mapped.
+bool lireBdf(const QString &chemin, Source &s)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QTextCodec *codec = nullptr;
+    int haut = 0, code = -1, largeur = 0, hauteur = 0, dx = 0, dy = 0, rang = -1;
+    QVector<QPoint> points;
+    while (!f.atEnd()) {
+        const QByteArray ligne = f.readLine().trimmed();
+        const QList<QByteArray> mots = ligne.split(' ');
+        if (mots[0] == "CHARSET_REGISTRY" && mots.size() > 1) {
+            const QByteArray r = mots[1].toUpper();
+            codec = r.contains("KSC5601") ? QTextCodec::codecForName("EUC-KR")
+                  : r.contains("GB2312") ? QTextCodec::codecForName("GB2312")
+                  : r.contains("JISX0208") ? QTextCodec::codecForName("EUC-JP") : nullptr;
+        } else if (mots[0] == "PIXEL_SIZE" && mots.size() > 1) {
+            s.taille = mots[1].toInt();
+        } else if (mots[0] == "FONT_ASCENT" && mots.size() > 1) {
+            haut = mots[1].toInt();
+        } else if (mots[0] == "ENCODING" && mots.size() > 1) {
+            code = mots[1].toInt();
+        } else if (mots[0] == "BBX" && mots.size() > 4) {
+            largeur = mots[1].toInt();
+            hauteur = mots[2].toInt();
+            dx = mots[3].toInt();
+            dy = mots[4].toInt();
+        } else if (mots[0] == "BITMAP") {
+            rang = 0;
+            points.clear();
+        } else if (mots[0] == "ENDCHAR") {
+            rang = -1;
+            QString u;
+            if (codec && code > 0xFF) {
+                const char octets[2] = {char((code >> 8) | 0x80), char((code & 0xFF) | 0x80)};
+                u = codec->toUnicode(octets, 2);
+            } else if (!codec && code >= 0 && code <= 0xFFFF) {
+                u = QChar(char16_t(code));
+            }
+            if (u.size() == 1 && u[0] != QChar::ReplacementCharacter)
+                s.glyphes[u[0].unicode()] = points;
+        } else if (rang >= 0) {
+            const uint bits = ligne.toUInt(nullptr, 16);
+            const int n = ligne.size() * 4;
+            for (int x = 0; x < largeur; ++x) {
+                if (bits & (1u << (n - 1 - x)))
+                    points.append(QPoint(dx + x, haut - dy - hauteur + rang));
+            }
+            ++rang;
+        }
+    }
+    return !s.glyphes.empty();
+}
+
+// The 9 x 9 pixels of one character, or a null picture when the font lacks
+// it or its ink does not fit. The em box's bottom row goes on the bottom row
+// of the window, which shares the bottom row of the capitals; the window
+// moves up or sideways by one pixel when the ink needs it.
+QImage pixels(const Source &s, QChar c)
+{
+    const QVector<QPoint> points = encre(s, c);
+    if (points.isEmpty())
+        return QImage();
+    const int basse = s.taille - 9;
+    for (const int oy : {basse, basse - 1, basse + 1}) {
+        for (const int ox : {0, 1, -1}) {
+            bool dedans = true;
+            for (const QPoint &p : points) {
+                const int u = p.x() - ox, v = p.y() - oy;
+                dedans = dedans && u >= 0 && v >= 0 && u < 9 && v < 9;
+            }
+            if (!dedans)
+                continue;
             QImage r(9, 9, QImage::Format_ARGB32);
             r.fill(Qt::transparent);
-            for (int y = 0; y < toile.height() && dedans; ++y) {
-                for (int x = 0; x < toile.width() && dedans; ++x) {
-                    if (qAlpha(toile.pixel(x, y)) < 128)
-                        continue;
-                    const int u = x - bord - ox, v = y - bord - oy;
-                    if (u < 0 || v < 0 || u >= 9 || v >= 9)
-                        dedans = false;
-                    else {
-                        r.setPixel(u, v, qRgb(0, 0, 0));
-                        encre = true;
-                    }
-                }
-            }
-            if (dedans && encre)
-                return r;
+            for (const QPoint &p : points)
+                r.setPixel(p.x() - ox, p.y() - oy, qRgb(0, 0, 0));
+            return r;
         }
     }
     return QImage();
@@ -346,13 +419,22 @@ int larges(const QString &catalogues, const QString &module, const QString &gen,
     QMap<QString, QList<Source>> sources;
     for (const QString &p : polices) {
         const int egal = p.indexOf(QLatin1Char('=')), deux = p.lastIndexOf(QLatin1Char(':'));
-        const int id = QFontDatabase::addApplicationFont(p.mid(egal + 1, deux - egal - 1));
-        if (egal < 0 || deux < egal || id < 0) {
+        const QString fichier = p.mid(egal + 1, deux > egal ? deux - egal - 1 : -1);
+        Source source;
+        bool lue = false;
+        if (fichier.endsWith(QLatin1String(".bdf"))) {
+            lue = egal > 0 && lireBdf(fichier, source);
+        } else if (egal > 0 && deux > egal) {
+            const int id = QFontDatabase::addApplicationFont(fichier);
+            source.famille = QFontDatabase::applicationFontFamilies(id).value(0);
+            source.taille = p.mid(deux + 1).toInt();
+            lue = id >= 0;
+        }
+        if (!lue) {
             std::fprintf(stderr, "police: cannot load the font %s\n", qPrintable(p));
             return 1;
         }
-        sources[p.left(egal)].append({QFontDatabase::applicationFontFamilies(id).value(0),
-                                      p.mid(deux + 1).toInt()});
+        sources[p.left(egal)].append(source);
     }
 
     // Glyphs of a catalogue that is gone must not stay in the resources.
@@ -444,6 +526,6 @@ int main(int argc, char **argv)
     if (a.size() >= 5 && a[1] == QLatin1String("larges"))
         return larges(a[2], a[3], a[4], a.mid(5));
     std::fprintf(stderr, "usage: police latin <gen> <metrics.json>\n"
-                         "       police larges <catalogues> <langue.js> <gen> <language>=<font>:<px> ...\n");
+                         "       police larges <catalogues> <langue.js> <gen> <language>=<font.ttf>:<px>|<font.bdf> ...\n");
     return 2;
 }
