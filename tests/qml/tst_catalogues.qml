@@ -70,6 +70,7 @@ TestCase {
     function test_cles() {
         compare(cles.length, 268);
         compare(Index.disponibles[0], "en");
+        compare(String(Langue.dossier), "qrc:/app/i18n/", "catalogues are read beside Langue");
     }
 
     function test_langues() {
