@@ -22,6 +22,8 @@ QtObject {
         property int applique: 0
     }
 
+    // Reading `revision` makes every binding that calls t() or p() depend on
+    // it, so the text is translated again when a language is loaded.
     function t(cle, valeurs) {
         return root.revision >= 0 ? Langues.t(cle, valeurs) : "";
     }
