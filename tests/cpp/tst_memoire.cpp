@@ -2,74 +2,16 @@
 // application Fanalis, group "fanalis") in a temporary folder: what one scene
 // keeps, a fresh scene finds; every keep is on disk before it returns.
 #include "demarrage.h"
+#include "sauvegarde.h"
 #include "scene.h"
 
 #include <QDateTime>
-
 #include <QFile>
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QQmlEngine>
-#include <QQmlExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <memory>
-
-namespace {
-
-// A fresh engine holding one `Memoire`, read from the store.
-class Sauvegarde
-{
-public:
-    Sauvegarde()
-    {
-        m_moteur.addImportPath(QStringLiteral("qrc:/hote/qml"));
-        QQmlComponent composant(&m_moteur);
-        composant.setData("import QtQuick 2.4\nimport \"qrc:/app\"\n"
-                          "import \"qrc:/app/moteur/stockage.js\" as Stockage\n"
-                          "import \"qrc:/app/moteur/succes.js\" as Succes\n"
-                          "Memoire {}\n",
-                          QUrl(QStringLiteral("qrc:/essai/memoire.qml")));
-        m_memoire.reset(composant.create());
-        if (!m_memoire)
-            qWarning("%s", qPrintable(composant.errorString()));
-    }
-
-    QObject *memoire() const { return m_memoire.get(); }
-
-    bool lire()
-    {
-        QSignalSpy lu(m_memoire.get(), SIGNAL(lu()));
-        return lu.wait(5000) && m_memoire->property("pret").toBool();
-    }
-
-    // Evaluates a script with the save as its scope and the engine modules
-    // (the same library instances as the save's) at hand.
-    QVariant evaluer(const QString &code)
-    {
-        QQmlExpression e(qmlContext(m_memoire.get()), m_memoire.get(), code);
-        const QVariant v = e.evaluate();
-        if (e.hasError())
-            qWarning("%s", qPrintable(e.error().toString()));
-        return v;
-    }
-
-    // The five records as their stored texts.
-    QString textes()
-    {
-        return evaluer(QStringLiteral(
-            "[Stockage.ecrireScores(scores), Stockage.ecrireReglages(reglages),"
-            " Stockage.ecrireProgression(progression), Succes.ecrire(succes), horodatage].join('\\n')")).toString();
-    }
-
-private:
-    QQmlEngine m_moteur;
-    std::unique_ptr<QObject> m_memoire;
-};
-
-}
+using Sauvegarde = fanalis::SauvegardeEssai;
 
 class TestMemoire : public QObject
 {
