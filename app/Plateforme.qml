@@ -183,6 +183,7 @@ Item {
         id: prive
 
         property var connecte: null
+        property var suivie: null
 
         function surSuperposition(active) {
             root.superposition(active);
@@ -190,6 +191,19 @@ Item {
 
         function surNuage() {
             root.synchroniser();
+        }
+
+        function surChangement() {
+            if (root.fournisseur)
+                groupe.restart();
+        }
+
+        function suivre(m) {
+            if (suivie)
+                suivie.changement.disconnect(surChangement);
+            suivie = m;
+            if (m)
+                m.changement.connect(surChangement);
         }
 
         // A provider may lack either signal.
@@ -216,14 +230,14 @@ Item {
         onTriggered: root.ecrireNuage()
     }
 
-    Connections {
-        target: root.memoire
-        onChangement: {
-            if (root.fournisseur)
-                groupe.restart();
-        }
-    }
-
+    onMemoireChanged: prive.suivre(memoire)
     onFournisseurChanged: prive.brancher(fournisseur)
-    Component.onCompleted: prive.brancher(fournisseur)
+    Component.onCompleted: {
+        prive.suivre(memoire);
+        prive.brancher(fournisseur);
+    }
+    Component.onDestruction: {
+        prive.suivre(null);
+        prive.brancher(null);
+    }
 }

@@ -108,16 +108,16 @@ TestCase {
 
     function test_lire_data() {
         var bon = JSON.stringify({ format: 1, jeu: "fanalis", horodatage: 12.7 });
-        var long = JSON.stringify({ format: 1, jeu: "fanalis", x: "" });
-        while (long.length < 65537)
-            long = long.replace("\"x\":\"", "\"x\":\"" + "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa");
-        long = long.substring(0, 65537 - 2) + "\"}";
+        var grand = JSON.stringify({ format: 1, jeu: "fanalis", x: "" });
+        while (grand.length < 65537)
+            grand = grand.replace("\"x\":\"", "\"x\":\"" + "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa");
+        grand = grand.substring(0, 65537 - 2) + "\"}";
         return [
             { tag: "valid", texte: bon, lu: true },
             { tag: "format 2", texte: JSON.stringify({ format: 2, jeu: "fanalis" }), lu: false },
             { tag: "format as text", texte: JSON.stringify({ format: "1", jeu: "fanalis" }), lu: false },
             { tag: "another game", texte: JSON.stringify({ format: 1, jeu: "autre" }), lu: false },
-            { tag: "65537 characters", texte: long, lu: false },
+            { tag: "65537 characters", texte: grand, lu: false },
             { tag: "damaged", texte: bon.substring(0, 20), lu: false },
             { tag: "a list", texte: "[1]", lu: false },
             { tag: "empty", texte: "", lu: false },

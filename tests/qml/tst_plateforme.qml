@@ -12,7 +12,7 @@ TestCase {
 
     // The save, as the platform layer sees it.
     QtObject {
-        id: memoire
+        id: memoireEssai
 
         property var scores: Stockage.lireScores("")
         property var reglages: Stockage.lireReglages("")
@@ -47,7 +47,7 @@ TestCase {
         property var tv: "yes"
         property bool deck: true
         property var appels: []
-        property string nuage: ""
+        property string contenu: ""
         property bool ecritureReussie: true
 
         signal superpositionChanged(bool active)
@@ -59,11 +59,11 @@ TestCase {
         function statistique(n, v) { noter("statistique " + n + " " + v); return true; }
         function envoyerScore(id, score, jour) { noter("score " + id + " " + score); return true; }
         function presence(cle, mode, niveau) { noter("presence " + cle + " " + mode + " " + niveau); }
-        function lireNuage(f) { noter("lire " + f); return nuage; }
+        function lireNuage(f) { noter("lire " + f); return contenu; }
         function ecrireNuage(f, texte) {
             noter("ecrire " + f);
             if (ecritureReussie)
-                nuage = texte;
+                contenu = texte;
             return ecritureReussie;
         }
     }
@@ -85,7 +85,7 @@ TestCase {
         id: fabrique
 
         Plateforme {
-            memoire: memoire
+            memoire: memoireEssai
         }
     }
 
@@ -97,12 +97,12 @@ TestCase {
 
     function plateforme(f) {
         faux.appels = [];
-        faux.nuage = "";
+        faux.contenu = "";
         faux.ecritureReussie = true;
-        memoire.succes = Succes.nouveau();
-        memoire.horodatage = 0;
-        memoire.gardes = 0;
-        memoire.remplacements = 0;
+        memoireEssai.succes = Succes.nouveau();
+        memoireEssai.horodatage = 0;
+        memoireEssai.gardes = 0;
+        memoireEssai.remplacements = 0;
         var p = createTemporaryObject(fabrique, test, { fournisseur: f });
         debloques.clear();
         debloques.target = p;
@@ -125,18 +125,18 @@ TestCase {
     function test_sansFournisseur() {
         var p = plateforme(null);
         p.synchroniser();
-        memoire.changement();
+        memoireEssai.changement();
         p.debutPartie("arcade");
         compare(debloques.count, 1);
-        compare(memoire.gardes, 1);
+        compare(memoireEssai.gardes, 1);
         p.suspendre();
         wait(50);
-        compare(memoire.remplacements, 0);
+        compare(memoireEssai.remplacements, 0);
     }
 
     function test_premiereEtSecondeSynchronisation() {
         var p = plateforme(faux);
-        memoire.succes = Succes.lire(JSON.stringify({ debloques: { PREMIER_ENVOL: 10, PAPIER_DECHIRE: 20 },
+        memoireEssai.succes = Succes.lire(JSON.stringify({ debloques: { PREMIER_ENVOL: 10, PAPIER_DECHIRE: 20 },
                                                       stats: { parties: 1, esprits: 3 } }));
         p.synchroniser();
         compare(appels("lire").length, 1);
@@ -149,31 +149,31 @@ TestCase {
         verify(p.nuageConnu !== "");
 
         // A fresh start, the cloud holding the same state: nothing is written.
-        var cloud = faux.nuage;
+        var cloud = faux.contenu;
         var q = plateforme(faux);
-        faux.nuage = cloud;
-        memoire.succes = Succes.lire(JSON.stringify({ debloques: { PREMIER_ENVOL: 10, PAPIER_DECHIRE: 20 },
+        faux.contenu = cloud;
+        memoireEssai.succes = Succes.lire(JSON.stringify({ debloques: { PREMIER_ENVOL: 10, PAPIER_DECHIRE: 20 },
                                                       stats: { parties: 1, esprits: 3 } }));
         q.synchroniser();
         compare(appels("ecrire").length, 0);
-        compare(memoire.remplacements, 0);
+        compare(memoireEssai.remplacements, 0);
     }
 
     function test_fusionAvecLeNuage() {
         var p = plateforme(faux);
-        faux.nuage = Nuage.ecrire(Nuage.lire(JSON.stringify({ format: 1, jeu: "fanalis", horodatage: 50,
+        faux.contenu = Nuage.ecrire(Nuage.lire(JSON.stringify({ format: 1, jeu: "fanalis", horodatage: 50,
             scores: { arcade: [{ nom: "CLD", score: 999999, niveau: 6 }] } })));
         p.synchroniser();
-        compare(memoire.remplacements, 1);
-        compare(memoire.scores.arcade[0].nom, "CLD");
-        compare(memoire.horodatage, 50);
+        compare(memoireEssai.remplacements, 1);
+        compare(memoireEssai.scores.arcade[0].nom, "CLD");
+        compare(memoireEssai.horodatage, 50);
         compare(appels("ecrire").length, 1);
         // A conflict list is always rewritten as one document.
         var q = plateforme(faux);
-        faux.nuage = "[" + Nuage.ecrire(Nuage.lire(JSON.stringify({ format: 1, jeu: "fanalis" }))) + "]";
+        faux.contenu = "[" + Nuage.ecrire(Nuage.lire(JSON.stringify({ format: 1, jeu: "fanalis" }))) + "]";
         q.synchroniser();
         compare(appels("ecrire").length, 1);
-        verify(faux.nuage.charAt(0) === "{");
+        verify(faux.contenu.charAt(0) === "{");
     }
 
     function test_ecritureRateeReessayee() {
@@ -191,16 +191,16 @@ TestCase {
 
     function test_ecritureGroupee() {
         var p = plateforme(faux);
-        memoire.changement();
+        memoireEssai.changement();
         wait(300);
-        memoire.changement();
+        memoireEssai.changement();
         compare(appels("ecrire").length, 0);
         p.suspendre();
         compare(appels("ecrire").length, 1);
         p.suspendre();
         compare(appels("ecrire").length, 1);
-        memoire.scores.arcade[0].score += 1;
-        memoire.changement();
+        memoireEssai.scores.arcade[0].score += 1;
+        memoireEssai.changement();
         tryVerify(function () { return appels("ecrire").length === 2; }, 4000);
     }
 
@@ -233,7 +233,6 @@ TestCase {
         p.scene("titre", "", null);
         compare(debloques.count, 1);
         var q = plateforme(casse);
-        ignoreWarning(/.*/);
         q.synchroniser();
         verify(!q.enSynchro);
     }
@@ -244,7 +243,7 @@ TestCase {
         p.superposition.connect(function (a) { recu.push(a); });
         faux.superpositionChanged(true);
         compare(recu, [true]);
-        faux.nuage = "";
+        faux.contenu = "";
         faux.nuageChanged();
         compare(appels("lire").length, 1);
     }
