@@ -11,7 +11,7 @@ QtObject {
     property string code: "en"
     property int revision: 0
     readonly property string systeme: Langues.detecter(
-        Qt.locale().uiLanguages.concat([Qt.locale().name]))
+        (Qt.locale().uiLanguages || []).concat([Qt.locale().name]))
     // Where the catalogues are read from.
     property url dossier: Qt.resolvedUrl(".")
 

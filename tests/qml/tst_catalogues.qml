@@ -17,7 +17,23 @@ TestCase {
                  "THE MARKET", "THE BRIDGE", "THE HARBOR", "THE PAGODA", "THE MOON"] },
         { largeur: 236, ou: "play zone",
           cles: ["LAMPION JUNK", "PAPER TIGER", "GREAT PARADE DRAGON", "LANTERN KING",
-                 "BRONZE BELL", "JADE HARE", "SHOT MAX", "SHOT {n}/4", "BOMB +1", "EXTRA LIFE"] }
+                 "BRONZE BELL", "JADE HARE", "SHOT MAX", "SHOT {n}/4", "BOMB +1", "EXTRA LIFE"] },
+        { largeur: 264, ou: "panel of the achievements screen",
+          cles: [
+                 "FIRST FLIGHT", "TORN PAPER", "A HUNDRED SPIRITS ADRIFT",
+                 "A THOUSAND SPIRITS ADRIFT", "END OF THE PARADE", "DRAGON CONFETTI",
+                 "JUNK SNUFFED OUT", "GARLAND", "RIVER OF LIGHT", "UNBROKEN HUNDRED",
+                 "LANTERN BEARER", "FESTIVAL KEEPER", "FOUR PEARLS", "FIRST BOUQUET",
+                 "PYROTECHNICIAN", "POCKETS FULL", "SECOND WIND", "FESTIVAL MILLIONAIRE",
+                 "SKY ABLAZE", "LAMPS BLOWN OUT", "TIGER FOLDED", "PARADE SCATTERED",
+                 "KING DETHRONED", "SILENT BELL", "HARE AT PEACE", "WITHOUT A TEAR", "BARE PAWS",
+                 "IT WILL BE BACK", "ACROSS THE HARBOUR", "EVERY LANTERN RELIT", "ONE COIN CLEAR",
+                 "STORM WIND", "CARAVAN CLEARED", "FASTER THAN THE FUSE", "UNDER THE RED MOON",
+                 "RED MOON CALMED", "DRESS REHEARSAL", "KITE OF THE DAY", "A WEEK OF KITES",
+                 "FESTIVAL ALBUM", "OLD HARBOUR WORDS", "FESTIVAL REGULAR"] },
+        // Descriptions are broken into lines above the UNLOCKED line.
+        { largeur: 264, lignes: 3, ou: "description of the achievements screen",
+          cles: ["HIDDEN ACHIEVEMENT"], fin: "." }
     ]
     readonly property int ecran: 456
     readonly property int colonneLangue: 200
@@ -47,8 +63,9 @@ TestCase {
 
     function salle(cle) {
         for (var i = 0; i < salles.length; i++) {
-            if (salles[i].cles.indexOf(cle) >= 0)
-                return salles[i];
+            var s = salles[i];
+            if (s.cles.indexOf(cle) >= 0 || (s.fin && cle.slice(-s.fin.length) === s.fin))
+                return s;
         }
         return { largeur: ecran, ou: "screen" };
     }
@@ -89,7 +106,9 @@ TestCase {
                     faute = "not in capitals";
                 else if (illisibles(texte, code) !== "")
                     faute = "the font cannot draw " + illisibles(texte, code);
-                else if (Police.largeur(texte) > s.largeur)
+                else if (s.lignes && Police.lignes(texte, s.largeur).length > s.lignes)
+                    faute = "more than " + s.lignes + " lines of " + s.largeur + " px in the " + s.ou;
+                else if (!s.lignes && Police.largeur(texte) > s.largeur)
                     faute = Police.largeur(texte) + " px, wider than the " + s.largeur + " px of the " + s.ou;
                 if (faute !== "")
                     fautes.push(code + " \"" + cles[i] + "\" = \"" + texte + "\": " + faute);
