@@ -451,10 +451,11 @@ function apparaitre(p, entree) {
     e.motif = v.m;
     e.feu = v.feu !== undefined ? v.feu : 40 + 7 * k;
     if (v.lache === "groupe") {
+        // The group is counted from its first member's entry on, so that a
+        // member leaving before the last one enters still spoils it.
         var cle = p.niveau + ":" + entree.vague;
         if (!p.groupes.hasOwnProperty(cle))
-            p.groupes[cle] = { restants: 0, detruits: 0 };
-        p.groupes[cle].restants = v.n;
+            p.groupes[cle] = { restants: v.n, detruits: 0 };
         e.groupe = cle;
     } else {
         e.lache = v.lache;

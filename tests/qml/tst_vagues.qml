@@ -114,6 +114,18 @@ TestCase {
         for (i = 0; i < 4; i++)
             Partie.blesser(q, q.ennemis[i], 10, false);
         compare(q.bonus.map(function (o) { return [o.sorte, o.x / u]; }), [["or", 165]]);
+        // A member that left before the last one entered spoils the group too.
+        var r = enJeu({});
+        r.entrees = [];
+        Partie.apparaitre(r, ligne[0]);
+        r.ennemis[0].y = 400 * u;
+        r.ennemis[0].ch = null;
+        r.ennemis[0].t = 40;
+        S.jouer(r, 1);
+        compare(r.groupes["1:0"].restants, -1);
+        for (i = 1; i < 4; i++)
+            Partie.apparaitre(r, ligne[i]);
+        compare(r.groupes["1:0"].restants, -1);
         // A departing dragon takes its rings along.
         var tete = Partie.nouvelEnnemi(q, "dragon", 120 * u, 320 * u, null);
         Partie.poserAnneaux(q, tete, 3, "anneau");
