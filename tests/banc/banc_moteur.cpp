@@ -76,12 +76,15 @@ long residente()
 
 struct Mesure {
     qint64 total = 0, pire = 0;
-    int n = 0;
+    int n = 0, pasDuPire = 0;
     void ajouter(qint64 ns)
     {
-        total += ns;
-        pire = std::max(pire, ns);
         ++n;
+        total += ns;
+        if (ns > pire) {
+            pire = ns;
+            pasDuPire = n;
+        }
     }
     double moyenMs() const { return n > 0 ? double(total) / n / 1e6 : 0.0; }
     double pireMs() const { return double(pire) / 1e6; }
@@ -223,7 +226,8 @@ int main(int argc, char **argv)
                 qPrintable(graine), niveau, difficulte, joues);
     std::printf("fin %s\n", qPrintable(banc.property(QStringLiteral("etat")).call({partie}).toString()));
     std::printf("pas/s %.0f\n", mesurePas.total > 0 ? joues / (double(mesurePas.total) / 1e9) : 0.0);
-    std::printf("ms/pas moyen %.4f pire %.3f\n", mesurePas.moyenMs(), mesurePas.pireMs());
+    std::printf("ms/pas moyen %.4f pire %.3f (pas %d)\n", mesurePas.moyenMs(), mesurePas.pireMs(),
+                mesurePas.pasDuPire);
     if (pilote) {
         std::printf("ms/decider moyen %.4f pire %.3f\n", mesureDecider.moyenMs(), mesureDecider.pireMs());
         std::printf("premiere fin %s\n", premiereFin < 0 ? "aucune" : qPrintable(QString::number(premiereFin)));
