@@ -160,4 +160,35 @@ TestCase {
         S.jouer(p, 120);
         compare(p.ennemis.length, 0);
     }
+
+    function test_finDuMode_data() {
+        return [
+            { tag: "training ends after its stage", mode: "entrainement", niveau: 3, etat: "gagne" },
+            { tag: "daily challenge too", mode: "defi", niveau: 2, etat: "gagne" },
+            { tag: "arcade after stage 6", mode: "arcade", niveau: 6, etat: "gagne" },
+            { tag: "red moon after stage 6", mode: "lune", niveau: 6, etat: "gagne" },
+            { tag: "arcade goes on", mode: "arcade", niveau: 5, etat: "depart" },
+            { tag: "caravan goes on", mode: "caravane", niveau: 1, etat: "depart" }
+        ];
+    }
+    function test_finDuMode(d) {
+        var p = Partie.creer({ mode: d.mode, niveau: d.niveau });
+        S.jouer(p, 120);
+        p.entrees = [];
+        p.joueur.invul = 1000000;
+        if (d.mode !== "caravane")
+            Partie.lancerBoss(p);
+        S.jouer(p, 300);
+        Partie.blesserBoss(p, 10000);
+        p.bonus.push({ sorte: "or", x: 0, y: 100 * u, vx: 0, vy: 0, t: 0 });
+        var ev = S.jouer(p, 120 + 240);
+        compare(p.etat, d.etat);
+        var gagne = S.sortes(ev, "gagne");
+        if (d.etat === "gagne") {
+            compare([gagne.length, gagne[0].niveau, gagne[0].mode, gagne[0].vaincus], [1, d.niveau, d.mode, 1]);
+            compare(p.bonus.length, 1);
+        } else {
+            compare([gagne.length, p.niveau, p.bonus.length], [0, d.niveau + 1, 0]);
+        }
+    }
 }
