@@ -127,6 +127,15 @@ int main(int argc, char **argv)
                       "      + ' vaincus ' + p.vaincus.length + ' continues ' + p.continues\n"
                       "      + ' vies ' + p.joueur.vies; }\n"
                       "  function etatSeul(p) { return p.etat; }\n"
+                      "  property int touches: 0\n"
+                      "  property int premiereTouche: -1\n"
+                      "  function compter(p) {\n"
+                      "    for (var i = 0; i < p.evenements.length; i++)\n"
+                      "      if (p.evenements[i].sorte === 'touche') {\n"
+                      "        if (touches === 0) premiereTouche = p.pas;\n"
+                      "        touches++;\n"
+                      "      }\n"
+                      "  }\n"
                       "  function bilan(p) { return p.etat === 'bilan' || p.etat === 'gagne'; }\n"
                       "  property int rayon: 0\n"
                       "  function ajuster(p, invulnerable, phase, remplir) {\n"
@@ -152,6 +161,7 @@ int main(int argc, char **argv)
     QJSValue ajuster = banc.property(QStringLiteral("ajuster"));
     QJSValue etatSeul = banc.property(QStringLiteral("etatSeul"));
     QJSValue bilan = banc.property(QStringLiteral("bilan"));
+    QJSValue compter = banc.property(QStringLiteral("compter"));
 
     QJSValue options = moteur.newObject();
     bool entiere = false;
@@ -198,6 +208,7 @@ int main(int argc, char **argv)
         }
         mesurePas.ajouter(ns);
         ++joues;
+        compter.call({partie});
         if (ajustements) {
             const int b = banc.property(QStringLiteral("balles")).toInt();
             ballesMax = std::max(ballesMax, b);
@@ -237,6 +248,8 @@ int main(int argc, char **argv)
         std::printf("ms/pas a 400+ balles (%d pas) moyen %.4f pire %.3f\n", mesureCharge.n,
                     mesureCharge.moyenMs(), mesureCharge.pireMs());
     }
+    std::printf("vies perdues %d, la premiere au pas %d\n", banc.property(QStringLiteral("touches")).toInt(),
+                banc.property(QStringLiteral("premiereTouche")).toInt());
     std::printf("empreinte %u\n",
                 banc.property(QStringLiteral("empreinte")).call({partie}).toUInt());
     delete objet;
