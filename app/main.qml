@@ -1,5 +1,5 @@
-// The root scene. For now it keeps the settings store and the cabinet view,
-// and starts the cabinet once the store has loaded.
+// The root scene. For now it holds the durable save and the cabinet view, and
+// starts the cabinet once the save has been read.
 import QtQuick 2.4
 import fbx.application 1.0
 import "borne"
@@ -10,10 +10,10 @@ Application {
     // True on the set-top box, whose own Application has no `hote` property.
     readonly property bool surBox: root.hote !== true
 
-    Settings {
-        id: magasin
+    Memoire {
+        id: memoire
 
-        onReady: borne.demarrer()
+        onLu: borne.demarrer()
     }
 
     Borne {
