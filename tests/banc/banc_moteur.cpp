@@ -77,9 +77,11 @@ long residente()
 struct Mesure {
     qint64 total = 0, pire = 0;
     int n = 0, pasDuPire = 0;
+    std::vector<qint64> durees;
     void ajouter(qint64 ns)
     {
         ++n;
+        durees.push_back(ns);
         total += ns;
         if (ns > pire) {
             pire = ns;
@@ -88,6 +90,16 @@ struct Mesure {
     }
     double moyenMs() const { return n > 0 ? double(total) / n / 1e6 : 0.0; }
     double pireMs() const { return double(pire) / 1e6; }
+    // The time that the given share of the steps stay under, ms.
+    double centileMs(double part)
+    {
+        if (durees.empty())
+            return 0.0;
+        std::vector<qint64> tri(durees);
+        const size_t i = std::min(tri.size() - 1, size_t(part * tri.size()));
+        std::nth_element(tri.begin(), tri.begin() + i, tri.end());
+        return double(tri[i]) / 1e6;
+    }
 };
 
 }
@@ -237,16 +249,16 @@ int main(int argc, char **argv)
                 qPrintable(graine), niveau, difficulte, joues);
     std::printf("fin %s\n", qPrintable(banc.property(QStringLiteral("etat")).call({partie}).toString()));
     std::printf("pas/s %.0f\n", mesurePas.total > 0 ? joues / (double(mesurePas.total) / 1e9) : 0.0);
-    std::printf("ms/pas moyen %.4f pire %.3f (pas %d)\n", mesurePas.moyenMs(), mesurePas.pireMs(),
-                mesurePas.pasDuPire);
+    std::printf("ms/pas moyen %.4f pire %.3f (pas %d) 99%% %.3f 99,9%% %.3f\n", mesurePas.moyenMs(),
+                mesurePas.pireMs(), mesurePas.pasDuPire, mesurePas.centileMs(0.99), mesurePas.centileMs(0.999));
     if (pilote) {
         std::printf("ms/decider moyen %.4f pire %.3f\n", mesureDecider.moyenMs(), mesureDecider.pireMs());
         std::printf("premiere fin %s\n", premiereFin < 0 ? "aucune" : qPrintable(QString::number(premiereFin)));
     }
     if (ajustements) {
         std::printf("balles max %d moyenne %.0f\n", ballesMax, joues > 0 ? double(sommeBalles) / joues : 0.0);
-        std::printf("ms/pas a 400+ balles (%d pas) moyen %.4f pire %.3f\n", mesureCharge.n,
-                    mesureCharge.moyenMs(), mesureCharge.pireMs());
+        std::printf("ms/pas a 400+ balles (%d pas) moyen %.4f pire %.3f 99,9%% %.3f\n", mesureCharge.n,
+                    mesureCharge.moyenMs(), mesureCharge.pireMs(), mesureCharge.centileMs(0.999));
     }
     std::printf("vies perdues %d, la premiere au pas %d\n", banc.property(QStringLiteral("touches")).toInt(),
                 banc.property(QStringLiteral("premiereTouche")).toInt());
