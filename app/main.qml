@@ -1,5 +1,6 @@
-// The root scene. For now it holds the durable save and the cabinet view, and
-// starts the cabinet once the save has been read.
+// The root scene. For now it holds the durable save, the platform layer and
+// the cabinet view: once the save has been read it is synchronised with the
+// platform's cloud copy, then the cabinet starts.
 import QtQuick 2.4
 import fbx.application 1.0
 import "borne"
@@ -13,7 +14,18 @@ Application {
     Memoire {
         id: memoire
 
-        onLu: borne.demarrer()
+        onLu: {
+            plateforme.synchroniser();
+            borne.demarrer();
+        }
+    }
+
+    Plateforme {
+        id: plateforme
+
+        memoire: memoire
+        // The box publishes no provider.
+        fournisseur: typeof plateformeHote !== "undefined" ? plateformeHote : null
     }
 
     Borne {

@@ -5,7 +5,7 @@
 //   banc_moteur [--pas N] [--graine S] [--mode M] [--niveau K]
 //               [--difficulte D] [--entrees N:BITS,N:BITS,...]
 //               [--pilote] [--jusqua-bilan] [--invulnerable] [--phase F]
-//               [--remplir] [--memoire]
+//               [--remplir] [--memoire] [--rejouer]
 //
 // --entrees is the input script: segments of N steps holding the input bits
 // BITS (1 left, 2 right, 4 up, 8 down, 16 fire, 32 firecracker, 64 slow),
@@ -18,7 +18,8 @@
 // step with slow bullets from the top of the zone (with --invulnerable, a
 // stress session that keeps the most bullets in flight).
 // --memoire prints the process's resident memory after a garbage collection
-// every 10,000 steps.
+// every 10,000 steps; --rejouer starts a new session with the same options
+// whenever one is won, so that a long run stays in play.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJSValue>
@@ -77,9 +78,13 @@ long residente()
 struct Mesure {
     qint64 total = 0, pire = 0;
     int n = 0, pasDuPire = 0;
+    // Step times by whole microseconds, so that measuring allocates nothing
+    // while the session plays (the memory figure stays the session's own).
+    std::vector<int> micros = std::vector<int>(10001, 0);
     void ajouter(qint64 ns)
     {
         ++n;
+        ++micros[std::min<qint64>(ns / 1000, qint64(micros.size()) - 1)];
         total += ns;
         if (ns > pire) {
             pire = ns;
@@ -88,6 +93,18 @@ struct Mesure {
     }
     double moyenMs() const { return n > 0 ? double(total) / n / 1e6 : 0.0; }
     double pireMs() const { return double(pire) / 1e6; }
+    // The time that the given share of the steps stay under, ms.
+    double centileMs(double part) const
+    {
+        const int rang = int(part * n);
+        int vus = 0;
+        for (size_t us = 0; us < micros.size(); ++us) {
+            vus += micros[us];
+            if (vus > rang)
+                return double(us + 1) / 1e3;
+        }
+        return pireMs();
+    }
 };
 
 }
@@ -109,6 +126,7 @@ int main(int argc, char **argv)
     const bool invulnerable = args.contains(QStringLiteral("--invulnerable"));
     const bool memoire = args.contains(QStringLiteral("--memoire"));
     const bool remplir = args.contains(QStringLiteral("--remplir"));
+    const bool rejouer = args.contains(QStringLiteral("--rejouer"));
     const int phase = valeur(args, QStringLiteral("--phase"), QStringLiteral("-1")).toInt();
 
     QQmlEngine moteur;
@@ -227,6 +245,8 @@ int main(int argc, char **argv)
         }
         if (jusquaBilan && bilan.call({partie}).toBool())
             break;
+        if (rejouer && etatSeul.call({partie}).toString() == QLatin1String("gagne"))
+            partie = creer.call({options});
         if (memoire && (i + 1) % 10000 == 0) {
             moteur.collectGarbage();
             std::printf("pas %d memoire %ld KiB\n", i + 1, residente());
@@ -237,16 +257,16 @@ int main(int argc, char **argv)
                 qPrintable(graine), niveau, difficulte, joues);
     std::printf("fin %s\n", qPrintable(banc.property(QStringLiteral("etat")).call({partie}).toString()));
     std::printf("pas/s %.0f\n", mesurePas.total > 0 ? joues / (double(mesurePas.total) / 1e9) : 0.0);
-    std::printf("ms/pas moyen %.4f pire %.3f (pas %d)\n", mesurePas.moyenMs(), mesurePas.pireMs(),
-                mesurePas.pasDuPire);
+    std::printf("ms/pas moyen %.4f pire %.3f (pas %d) 99%% %.3f 99,9%% %.3f\n", mesurePas.moyenMs(),
+                mesurePas.pireMs(), mesurePas.pasDuPire, mesurePas.centileMs(0.99), mesurePas.centileMs(0.999));
     if (pilote) {
         std::printf("ms/decider moyen %.4f pire %.3f\n", mesureDecider.moyenMs(), mesureDecider.pireMs());
         std::printf("premiere fin %s\n", premiereFin < 0 ? "aucune" : qPrintable(QString::number(premiereFin)));
     }
     if (ajustements) {
         std::printf("balles max %d moyenne %.0f\n", ballesMax, joues > 0 ? double(sommeBalles) / joues : 0.0);
-        std::printf("ms/pas a 400+ balles (%d pas) moyen %.4f pire %.3f\n", mesureCharge.n,
-                    mesureCharge.moyenMs(), mesureCharge.pireMs());
+        std::printf("ms/pas a 400+ balles (%d pas) moyen %.4f pire %.3f 99,9%% %.3f\n", mesureCharge.n,
+                    mesureCharge.moyenMs(), mesureCharge.pireMs(), mesureCharge.centileMs(0.999));
     }
     std::printf("vies perdues %d, la premiere au pas %d\n", banc.property(QStringLiteral("touches")).toInt(),
                 banc.property(QStringLiteral("premiereTouche")).toInt());

@@ -10,5 +10,5 @@ for niveau in 1 2 3 4 5 6; do
 done
 echo "== stress: stage 6 boss in its last phase, Kavio invulnerable, 420 bullets"
 "$banc" --mode caravane --niveau 6 --invulnerable --phase 3 --remplir --entrees 1:0 --pas 5400
-echo "== memory: the demo pilot through the six stages"
-"$banc" --pilote --pas 100000 --memoire
+echo "== memory: the demo pilot through the six stages, then again"
+"$banc" --pilote --rejouer --pas 200000 --memoire

@@ -57,6 +57,15 @@ TestCase {
         compare(e.y, y);
     }
 
+    function test_droit() {
+        var e = ennemi(100, 50, Niveaux.droit(400, 32));
+        voler(e, 2);
+        compare([e.x - 100 * u, e.y - 50 * u], [2 * 282, 2 * 282]);
+        var f = ennemi(100, 50, Niveaux.droit(300));
+        voler(f, 1);
+        compare([f.x - 100 * u, f.y - 50 * u], [0, 300]);
+    }
+
     function test_sinusPrendLePlancher() {
         // Amplitude 30, period 3: at age 50 the sine index is 150, a negative value.
         var e = ennemi(60, -16, Niveaux.sinus(240, 30, 3));
