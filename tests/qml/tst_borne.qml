@@ -67,6 +67,8 @@ TestCase {
     function enPartie(mode, reglages, progression) {
         var b = auTitre(reglages, progression);
         var o = [];
+        if (!b.reglages.jeu.freePlay)
+            b.credits = 1;
         Borne.lancer(b, mode, 1, o);
         compare(b.scene, "partie");
         b.partie = { score: 0, niveau: 1 };
@@ -95,14 +97,11 @@ TestCase {
         compare(scenes(Borne.demoFinie(b)), ["records"]);
         compare(b.tableRecords, "caravane");
         compare(Borne.demoFinie(b), []);
-        for (var d = 3; d <= 7; d++) {
-            marcher(b, 360 + 480 + 480);
-            compare(b.scene, "demo");
-            if (d === 7)
-                compare(b.demos, 7);
-            Borne.demoFinie(b);
-        }
-        compare(b.tableRecords, "caravane");
+        // The third demo is followed by red moon's table.
+        marcher(b, 360 + 480 + 480);
+        compare(b.scene, "demo");
+        Borne.demoFinie(b);
+        compare(b.tableRecords, "lune");
     }
 
     function test_septiemeDemo() {
@@ -249,7 +248,7 @@ TestCase {
         var c = auTitre();
         Borne.action(c, "haut", false);
         Borne.action(c, "haut", true);
-        presser(c, ["haut", "bas", "bas", "lent"]);
+        presser(c, ["bas", "bas", "lent"]);
         verify(!c.luneSession);
     }
 
