@@ -90,26 +90,28 @@ Places scanner(const QString &racine)
         QFile fichier(f);
         if (!fichier.open(QIODevice::ReadOnly))
             continue;
-        const QStringList lignes = QString::fromUtf8(fichier.readAll()).split(QLatin1Char('\n'));
+        const QString texte = QString::fromUtf8(fichier.readAll());
         const QString nom = dossier.relativeFilePath(f);
-        for (int n = 0; n < lignes.size(); ++n) {
-            const QString place = nom + QLatin1Char(':') + QString::number(n + 1);
-            auto ajouter = [&](const QString &brut) {
-                QStringList &l = places[litteral(brut.mid(1, brut.size() - 2))];
-                if (!l.contains(place))
-                    l << place;
-            };
-            auto a = appel.globalMatch(lignes[n]);
-            while (a.hasNext()) {
-                const auto m = a.next();
-                ajouter(m.captured(2));
-                if (m.captured(1) == QLatin1String("p") && !m.captured(3).isEmpty())
-                    ajouter(m.captured(3));
-            }
-            auto b = marque.globalMatch(lignes[n]);
-            while (b.hasNext())
-                ajouter(b.next().captured(1));
+        // A call may spread over several lines: each key is placed on the
+        // line where its literal begins.
+        auto ajouter = [&](const QRegularExpressionMatch &m, int n) {
+            const QString brut = m.captured(n);
+            const QString place = nom + QLatin1Char(':')
+                + QString::number(texte.leftRef(m.capturedStart(n)).count(QLatin1Char('\n')) + 1);
+            QStringList &l = places[litteral(brut.mid(1, brut.size() - 2))];
+            if (!l.contains(place))
+                l << place;
+        };
+        auto a = appel.globalMatch(texte);
+        while (a.hasNext()) {
+            const auto m = a.next();
+            ajouter(m, 2);
+            if (m.captured(1) == QLatin1String("p") && !m.captured(3).isEmpty())
+                ajouter(m, 3);
         }
+        auto b = marque.globalMatch(texte);
+        while (b.hasNext())
+            ajouter(b.next(), 1);
     }
     return places;
 }

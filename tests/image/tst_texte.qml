@@ -32,8 +32,12 @@ Rectangle {
             compare(texte.majuscules, "AB");
             compare(texte.xs, [0, 8, 15]);
             compare([texte.width, texte.height], [15, 7]);
-            tryVerify(function () { return texte.children[0].status === Image.Ready; });
-            var image = grabImage(fond);
+            for (var k = 0; k < texte.children.length; k++) {
+                var image = texte.children[k];
+                if (image.fichier !== undefined)
+                    tryCompare(image, "status", Image.Ready);
+            }
+            var grab = grabImage(fond);
             var ambre = "#ffa83a", contour = "#080612", vide = "#203040";
             var cas = [
                 // A: top row ".###." two pixels right, bottom rows unshifted.
@@ -45,7 +49,7 @@ Rectangle {
                 [17, 14, contour], [17, 13, ambre], [22, 9, vide]
             ];
             for (var i = 0; i < cas.length; i++)
-                compare(couleur(image, cas[i][0], cas[i][1]), cas[i][2], "pixel " + cas[i][0] + "," + cas[i][1]);
+                compare(couleur(grab, cas[i][0], cas[i][1]), cas[i][2], "pixel " + cas[i][0] + "," + cas[i][1]);
         }
     }
 }

@@ -4,12 +4,24 @@ import "qrc:/app/ecran/police.js" as Police
 import "qrc:/app/ecran/sprites.js" as Sprites
 import "qrc:/app/i18n/index.js" as Index
 import "qrc:/app/i18n/langue.js" as Langues
+import "qrc:/app/i18n"
+import "qrc:/app/ecran"
 
 TestCase {
     name: "Police"
 
     function code(ch) {
         return ch.charCodeAt(0);
+    }
+
+    // The pictures of a Texte, in the order of its characters.
+    function images(item) {
+        var l = [];
+        for (var i = 0; i < item.children.length; i++) {
+            if (item.children[i].fichier !== undefined)
+                l.push(item.children[i]);
+        }
+        return l;
     }
 
     function test_metriques() {
@@ -93,6 +105,35 @@ TestCase {
         compare(Police.source("日本", 0, "ambre", "fr"), "../i18n/glyphes/ja/ambre_" + code("日") + ".png");
         compare(Police.source("한", 0, "ambre", "ko"), "../images/police/ambre_63.png");
         compare(Police.source("日", 0, "grand", "ja"), "../images/police/grand_63.png");
+        Index.cjk = avant;
+    }
+
+    Texte {
+        id: large
+
+        texte: "日a"
+    }
+
+    // The wide glyph follows the current language; the item is re-laid with it.
+    function test_texteSuitLaLangue() {
+        var avant = Index.cjk;
+        Index.cjk = { "ja": "日", "zh-Hant": "日" };
+        Langue.dossier = Qt.resolvedUrl("sans_catalogue/");
+        var image = images(large)[0];
+        var fin = { n: 0 };
+        Langue.choisir("zh-Hant", function () { fin.n++; });
+        tryCompare(fin, "n", 1);
+        compare(image.fichier, "../i18n/glyphes/zh-Hant/blanc_" + code("日") + ".png");
+        Langue.choisir("ja", function () { fin.n++; });
+        tryCompare(fin, "n", 2);
+        compare(image.fichier, "../i18n/glyphes/ja/blanc_" + code("日") + ".png");
+        large.langue = "zh-Hant";
+        compare(image.fichier, "../i18n/glyphes/zh-Hant/blanc_" + code("日") + ".png");
+        large.style = "grand";
+        compare(image.fichier, "../images/police/grand_63.png");
+        compare(images(large)[1].fichier, "../images/police/grand_65.png");
+        compare([large.width, large.height], [23, 14]);
+        Langue.choisir("en");
         Index.cjk = avant;
     }
 
