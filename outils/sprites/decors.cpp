@@ -126,13 +126,32 @@ void toit(Haut &h, int x, int y, int w, int hh, QRgb tuile, QRgb joint, QRgb fai
     h.px(x + w + 1, y + hh + 1, faite);
 }
 
+// A pagoda from above: tiers of hipped roofs, each four sloping faces lit
+// from the top-left, with gold-tipped corners.
 void pagode(Haut &h, int cx, int cy, int taille)
 {
     for (int e = 0; e < 3; ++e) {
-        const int s = taille - e * taille / 3;
-        toit(h, cx - s / 2, cy - s / 2, s, s, e & 1 ? P::jadeFonce : P::jadeNoir, P::contour, P::bronze);
+        const double s = (taille - e * taille / 3.2) / 2.0;
+        const double c = 1.5; // the corners curl outwards
+        const QPointF hg(cx - s - c, cy - s - c), hd(cx + s + c, cy - s - c), bg(cx - s - c, cy + s + c), bd(cx + s + c, cy + s + c);
+        const QPointF m(cx, cy);
+        h.poly({QPointF(cx - s - 1, cy - s - 1), QPointF(cx + s + 1, cy - s - 1), QPointF(cx + s + 1, cy + s + 1), QPointF(cx - s - 1, cy + s + 1)}, P::contour);
+        h.poly({hg, hd, m}, P::jadeFonce);
+        h.poly({hg, bg, m}, P::jade);
+        h.poly({hd, bd, m}, P::jadeNoir);
+        h.poly({bg, bd, m}, P::jadeNoir);
+        for (double k = 4; k < s; k += 4) {
+            h.ligne(int(cx - k), int(cy - k), int(cx + k), int(cy - k), P::jadeNoir);
+            h.ligne(int(cx - k), int(cy + k), int(cx + k), int(cy + k), P::contour);
+        }
+        h.ligne(int(hg.x()), int(hg.y()), cx, cy, P::bronze);
+        h.ligne(int(hd.x()), int(hd.y()), cx, cy, P::bronze);
+        h.ligne(int(bg.x()), int(bg.y()), cx, cy, P::bronze);
+        h.ligne(int(bd.x()), int(bd.y()), cx, cy, P::bronze);
+        for (const QPointF &q : {hg, hd, bg, bd})
+            h.px(int(q.x()), int(q.y()), P::ambre);
     }
-    h.ovale(cx, cy, 3, 3, P::or_);
+    h.ovale(cx, cy, 2.5, 2.5, P::or_);
     h.px(cx, cy, P::creme);
 }
 
@@ -430,14 +449,16 @@ void titreFond(Toile &sortie, int f)
     for (int k = 0; k < 4; ++k) {
         const int age = (f - k + 4) % 4;
         const double cx = 60 + k * 110 + hasard(8, k) * 30, cy = 70 + hasard(8, k, 1) * 40;
-        const double r = 6 + age * 7;
-        for (int s = 0; s < 16; ++s) {
-            const double a = s * 0.3927;
-            for (int q = 0; q < 3; ++q) {
-                const double d = r - q * 3;
+        const double r = 7 + age * 8;
+        for (int s = 0; s < 20; ++s) {
+            const double a = s * 0.31416;
+            for (int q = 0; q < 4; ++q) {
+                const double d = r - q * 2.5;
                 if (d <= 0) continue;
-                t.px(int(cx + std::cos(a) * d), int(cy + std::sin(a) * d + age * age * 0.5),
-                     age == 3 ? P::fonce(feux[k][1]) : q == 0 ? feux[k][0] : feux[k][1]);
+                const int x = int(cx + std::cos(a) * d), y = int(cy + std::sin(a) * d + age * age * 0.5);
+                const QRgb c = age == 3 ? P::fonce(feux[k][1]) : q == 0 ? feux[k][0] : feux[k][1];
+                t.px(x, y, c);
+                if (q == 0 && age < 3) t.px(x + 1, y, c);
             }
         }
         if (age == 0) t.disque(cx, cy, 2, P::creme);

@@ -148,6 +148,24 @@ void jonqueDessin(Toile &t, double ox, double oy, double s, int i, int n, int ph
             t.px(int(q.x()), int(q.y() + r * 1.25), P::or_);
         }
     }
+    // garlands of lanterns slung across the deck between the masts
+    for (int k = 0; k < 2; ++k) {
+        const double y = k == 0 ? 42 : 66, demi = k == 0 ? 19 : 14;
+        const int nl = 5;
+        for (int l = 0; l <= nl; ++l) {
+            const double u = double(l) / nl;
+            const double x = 28 - demi + 2 * demi * u;
+            const double sag = 3 * (1 - (2 * u - 1) * (2 * u - 1));
+            const QPointF a = p(x, y + sag), b = p(28 - demi + 2 * demi * std::min(1.0, u + 1.0 / nl),
+                                                   y + 3 * (1 - std::pow(2 * std::min(1.0, u + 1.0 / nl) - 1, 2)));
+            if (l < nl) t.ligne(int(a.x()), int(a.y()), int(b.x()), int(b.y()), P::fil);
+            if (l == 0 || l == nl) continue;
+            const bool eteinte = phase >= 1 && (l + k) % (5 - phase) == 0;
+            const double r = std::max(1.5, 1.4 * s), sw = onde(i + l, n) * 0.5 * s;
+            t.ovale(a.x() + sw, a.y() + r * 1.3, r, r * 1.25, eteinte ? P::ardoise : ((l + k) & 1 ? P::ambre : P::rouge));
+            if (!eteinte) t.px(int(a.x() + sw), int(a.y() + r * 1.3), (i + l) % 4 ? P::or_ : P::creme);
+        }
+    }
     // fire on the deck in the late phases
     for (int f = 0; f < (phase >= 2 ? phase * 2 - 1 : 0); ++f) {
         const QPointF q = p(16 + hasard(f, 5) * 24, 30 + hasard(f, 6) * 40);
@@ -261,7 +279,7 @@ void boss3Anneau(Toile &t, int i, int) { anneau(t, i, 9.5, {P::jadeClair, P::jad
 
 void boss1(Toile &t, int i, int phase)
 {
-    jonqueDessin(t, 8, -4, 1.8, i, 12, phase);
+    jonqueDessin(t, 10.4, -1, 1.7, i, 12, phase);
     // a great gold lantern hung from the mast: the Lampion Junk's heart
     const double sw = onde(i, 12) * 2;
     t.ovale(58 + sw, 70, 9, 11, phase >= 3 ? P::bordeaux : P::rouge);
@@ -352,10 +370,10 @@ void boss4(Toile &t, int i, int phase)
     t.rect(int(62 + sw), 130, 9, 12, P::rouge);
     for (int x = 62; x < 71; x += 2) t.px(int(x + sw), 141, P::or_);
     // the lantern body
-    t.ovale(66, 70 + b, 44, 40, phase >= 3 ? P::bordeaux : P::rouge);
+    t.ovale(66, 70 + b, 44, 40, P::rouge);
     for (int x = 36; x <= 96; x += 10)
         for (int y = 30; y < 112; ++y)
-            if (t.plein(x, int(y + b)) && t.at(x, int(y + b)) != P::bordeaux) t.px(x, int(y + b), P::bordeaux);
+            if (t.at(x, int(y + b)) == P::rouge) t.px(x, int(y + b), P::bordeaux);
     t.rect(40, int(26 + b), 53, 7, P::or_);
     t.rect(44, int(106 + b), 45, 7, P::or_);
     // crown
@@ -432,15 +450,25 @@ void boss6(Toile &t, int i, int phase)
     t.ovale(48 - oreille, 20, 3, 14, P::rose);
     t.ovale(76 + oreille, 20, 3, 14, P::rose);
     if (phase >= 1) t.poly({{70, 0}, {84, 0}, {84, 8}}, P::vide);
+    // the moon behind it
+    t.anneau(62, 62, 60, 2, P::jadeFonce);
     t.ovale(62, 82, 36, 30, P::jade);
-    t.ovale(62, 86, 22, 20, P::jadeClair);
+    t.ovale(62, 88, 22, 20, P::jadePale);
     t.ovale(62, 48, 26, 21, P::jadeClair);
-    // mortar and pestle
-    t.ovale(62, 108, 26, 12, P::bronze);
-    t.rect(36, 100, 53, 4, P::cuivre);
-    t.rect(57, int(72 - pilon), 10, 36, P::creme);
-    t.ovale(44, 96 - pilon, 8, 6, P::jadeClair);
-    t.ovale(80, 96 - pilon, 8, 6, P::jadeClair);
+    // mortar and pestle, the paws gripping the pestle
+    t.ovale(62, 110, 28, 12, P::contour);
+    t.ovale(62, 109, 27, 11, P::bronze);
+    t.ovale(62, 104, 24, 4, P::brunNoir);
+    t.rect(36, 101, 53, 3, P::cuivre);
+    t.rect(57, int(66 - pilon), 11, 40, P::contour);
+    t.rect(58, int(67 - pilon), 9, 38, P::bois);
+    t.rect(58, int(67 - pilon), 2, 38, P::cuivre);
+    t.ovale(62.5, 67 - pilon, 7, 4, P::contour);
+    t.ovale(62.5, 67 - pilon, 6, 3, P::bois);
+    for (int cote = -1; cote <= 1; cote += 2) {
+        t.ovale(62.5 + cote * 7, 84 - pilon, 7, 6, P::contour);
+        t.ovale(62.5 + cote * 7, 84 - pilon, 6, 5, P::jadeClair);
+    }
     t.relief();
     const QRgb yeux = phase >= 2 ? P::rouge : P::corail;
     oeil(t, 52, 46, 4, yeux, phase, true);

@@ -30,7 +30,7 @@ void kavioVol(Toile &t, const Vol &v)
     // the kite's tail of bows, waving behind the kite
     const QPointF bas(cx - L * 2, cy + 20);
     double tx = bas.x(), ty = bas.y();
-    for (int k = 1; k <= 12; ++k) {
+    for (int k = 1; k <= 10; ++k) {
         const double amp = v.lent ? 0.8 : 2.2;
         const double nx = bas.x() - L * k * 0.5 + onde(v.image * 2 - k, 16) * amp * (k / 6.0);
         const double ny = bas.y() + k * 1.15;
@@ -62,11 +62,16 @@ void kavioVol(Toile &t, const Vol &v)
     // legs astride the spar
     t.ovale(px - 6, cy + 7, 3, 2.5, P::encre);
     t.ovale(px + 6, cy + 7, 3, 2.5, P::encre);
-    // arms: on the spars, or raised
-    for (int cote = -1; cote <= 1; cote += 2) {
-        const double ax = px + cote * (8 - v.bras * 2), ay = cy + 1 - v.bras * 14;
-        t.ligneEpaisse(px + cote * 5, cy - 2, ax, ay, 1.6, P::encre);
-    }
+    // arms: on the spars, or raised over his head
+    auto bras = [&]() {
+        for (int cote = -1; cote <= 1; cote += 2) {
+            const double ax = px + cote * (8 + v.bras * 2), ay = cy + 1 - v.bras * 22;
+            t.ligneEpaisse(px + cote * 5, cy - 2, ax, ay, 1.6, P::encre);
+            t.disque(ax, ay, 2, P::encre);
+        }
+    };
+    if (v.bras <= 0.5)
+        bras();
     // scarf: a jade band and its loose end flapping
     const double fl = onde(v.image, 8, 0.1) * 2;
     t.rect(int(px - 5), int(hy + 6), 11, 3, P::jadeClair);
@@ -76,6 +81,8 @@ void kavioVol(Toile &t, const Vol &v)
     t.disque(px, hy, 6.8, P::creme);
     t.disque(px - 5.5, hy - 5.5, 2.6, P::encre);
     t.disque(px + 5.5, hy - 5.5, 2.6, P::encre);
+    if (v.bras > 0.5)
+        bras();
     t.relief();
     // face
     t.ovale(px - 2.8, hy + 0.5, 1.8, 2.2, P::encre);
@@ -156,6 +163,7 @@ struct Visage
     int yeux = 0;      // 0 open, 1 happy arcs, 2 sad arcs, 3 crosses, 4 determined, 5 shining
     int bouche = 0;    // 0 smile, 1 grin, 2 o, 3 frown, 4 tight
     double brasG = 0, brasD = 0; // arm raise, 0 down .. 1 high
+    bool jointes = false;        // paws together under the chin
     double dx = 0, dy = 0;
     double oreilles = 0;  // droop, px
 };
@@ -169,27 +177,32 @@ void portrait(Toile &t, const Visage &v, int image, int n)
     t.ovale(cx, cy + 78, 31, 20, P::encre);
     // arms
     auto bras = [&](int cote, double leve) {
-        const double ex = cx + cote * (34 - leve * 6), ey = cy + 70 - leve * 62;
+        double ex = cx + cote * (34 + leve * 2), ey = cy + 70 - leve * 95;
+        if (v.jointes) { ex = cx + cote * 7; ey = cy + 38; }
         t.ligneEpaisse(cx + cote * 22, cy + 52, ex, ey, 6.5, P::encre);
         t.disque(ex, ey, 7.5, P::encre);
         t.disque(ex - cote * 1.5, ey - 1, 2.2, P::ardoise);
     };
-    bras(-1, v.brasG);
-    bras(1, v.brasD);
+    if (v.brasG <= 0.5) bras(-1, v.brasG);
+    if (v.brasD <= 0.5) bras(1, v.brasD);
     // scarf
     t.rect(int(cx - 20), int(cy + 22), 41, 8, P::jade);
     t.poly({{cx + 10, cy + 26}, {cx + 18, cy + 29}, {cx + 40, cy + 34 + fl}, {cx + 44, cy + 26 + fl}}, P::jadeClair);
     // ears and head
-    t.disque(cx - 21, cy - 20 + v.oreilles, 8.5, P::encre);
-    t.disque(cx + 21, cy - 20 + v.oreilles, 8.5, P::encre);
-    t.disque(cx - 21, cy - 20 + v.oreilles, 4, P::ardoise);
-    t.disque(cx + 21, cy - 20 + v.oreilles, 4, P::ardoise);
+    for (int cote = -1; cote <= 1; cote += 2) {
+        const double ox = cx + cote * (21 + v.oreilles), oy = cy - 20 + v.oreilles * 1.5;
+        t.disque(ox, oy, 8.5, P::encre);
+        t.disque(ox, oy, 4, P::ardoise);
+    }
     t.ovale(cx, cy, 27, 25, P::creme);
+    if (v.brasG > 0.5) bras(-1, v.brasG);
+    if (v.brasD > 0.5) bras(1, v.brasD);
     t.relief();
     // eye patches, slanting down outwards
     for (int cote = -1; cote <= 1; cote += 2) {
         const double ex = cx + cote * 11, ey = cy + 1;
-        t.poly({{ex - cote * 5, ey - 7}, {ex + cote * 6, ey - 4}, {ex + cote * 7, ey + 7}, {ex - cote * 2, ey + 9}, {ex - cote * 6, ey + 3}}, P::encre);
+        t.ovale(ex, ey, 6, 6.5, P::encre);
+        t.ovale(ex + cote * 2, ey + 3.5, 5, 5.5, P::encre);
         switch (v.yeux) {
         case 0:
         case 5:
@@ -203,8 +216,9 @@ void portrait(Toile &t, const Visage &v, int image, int n)
             t.ligne(int(ex), int(ey - 2), int(ex + 3), int(ey + 1), P::blanc);
             break;
         case 2:
-            t.ligne(int(ex - 3), int(ey - 1), int(ex), int(ey + 2), P::blanc);
-            t.ligne(int(ex), int(ey + 2), int(ex + 3), int(ey - 1), P::blanc);
+            // closed, drooping outwards, brows raised in the middle
+            t.ligne(int(ex - cote * 3), int(ey), int(ex + cote * 3), int(ey + 2), P::blanc);
+            t.ligne(int(ex - cote * 4), int(ey - 8), int(ex + cote * 3), int(ey - 10), P::contour);
             break;
         case 3:
             t.ligne(int(ex - 2), int(ey - 2), int(ex + 2), int(ey + 2), P::blanc);
@@ -294,18 +308,20 @@ bool portraits(Toile &t, const Entree &e, int i)
     } else if (n == "continue") {
         v.yeux = 5;
         v.bouche = 2;
-        v.brasG = v.brasD = 0.45;
+        v.jointes = true;
         v.dy = std::lround(o);
         portrait(t, v, i, e.images);
     } else if (n == "defaite") {
         v.yeux = 2;
         v.bouche = 3;
-        v.oreilles = 4;
+        v.oreilles = 3;
         v.dy = 3;
         portrait(t, v, i, e.images);
-        const int larme = 47 + (i % 4) * 5;
-        t.rect(34, larme, 2, 3, P::jadePale);
-        t.px(34, larme - 1, P::blanc);
+        for (int cote = -1; cote <= 1; cote += 2) {
+            const int x = 46 + cote * 15, larme = 49 + ((i + (cote > 0 ? 2 : 0)) % 4) * 4;
+            t.rect(x, larme, 2, 3, P::jadePale);
+            t.px(x, larme - 1, P::blanc);
+        }
     } else if (n == "victoire") {
         v.yeux = 1;
         v.bouche = 1;
@@ -354,6 +370,7 @@ bool dessinerKavio(Toile &t, const Entree &e, int i)
         v.cx = 32; v.cy = 32; v.etourdi = true; v.image = i % 8; v.bras = 0.6;
         kavioVol(k, v);
         rotation(k, i * 38.0, 0, 0);
+        k.contour();
         if (i >= 8) dissoudre(k, i - 7);
         t.coller(k, 0, int(i * i * 0.25) - 2);
         // dizzy stars above him early in the fall
@@ -370,7 +387,7 @@ bool dessinerKavio(Toile &t, const Entree &e, int i)
         v.cy = 46 + (9 - i) * 3.2;
         v.image = i % 8;
         kavioVol(k, v);
-        if (i < 6 && (i & 1)) k.silhouette(P::creme);
+        if (i < 4) dissoudre(k, 3 - i);
         t.coller(k, 0, 0);
         for (int s = 0; s < 6; ++s) {
             const int y = int(v.cy + 24 + s * 3 + (i & 1));

@@ -21,6 +21,7 @@
 #include <QTextStream>
 
 #include <atomic>
+#include <functional>
 #include <cmath>
 #include <cstdio>
 #include <thread>
@@ -209,6 +210,21 @@ QImage feuilleContact(const QList<const Entree *> &famille, const QMap<QString, 
 }
 
 // A backdrop's family is its place; any other's the first word of its name.
+// Runs travail(0) to travail(n - 1), independent jobs, on every core: each
+// thread takes the next job.
+void enParallele(int n, const std::function<void(int)> &travail)
+{
+    std::atomic<int> suivant(0);
+    std::vector<std::thread> fils;
+    for (unsigned k = 0; k < std::max(2u, std::thread::hardware_concurrency()); ++k)
+        fils.emplace_back([&]() {
+            for (int j = suivant++; j < n; j = suivant++)
+                travail(j);
+        });
+    for (std::thread &f : fils)
+        f.join();
+}
+
 QString familleDe(const QString &nom)
 {
     const QStringList parts = nom.split('_');
@@ -247,21 +263,11 @@ int main(int argc, char **argv)
     if (!QDir().mkpath(dossierImages) || !QDir().mkpath(dossierEcran))
         echec("cannot create the folders under " + sortie);
 
-    // The pictures are independent: each thread takes the next one.
     std::vector<QImage> images(liste.size());
-    std::atomic<int> suivant(0);
-    auto travail = [&]() {
-        for (int k = suivant++; k < liste.size(); k = suivant++) {
-            images[k] = planche(liste[k], table);
-            ecrire(dossierImages + "/" + liste[k].nom + ".png", png(images[k]));
-        }
-    };
-    const int n = std::max(2u, std::thread::hardware_concurrency());
-    std::vector<std::thread> fils;
-    for (int k = 0; k < n; ++k)
-        fils.emplace_back(travail);
-    for (std::thread &f : fils)
-        f.join();
+    enParallele(liste.size(), [&](int k) {
+        images[k] = planche(liste[k], table);
+        ecrire(dossierImages + "/" + liste[k].nom + ".png", png(images[k]));
+    });
 
     ecrire(dossierEcran + "/sprites.js", module(liste, police));
 
@@ -273,8 +279,10 @@ int main(int argc, char **argv)
             familles[familleDe(liste[k].nom)].append(&liste[k]);
             parNom.insert(liste[k].nom, images[k]);
         }
-        for (auto it = familles.constBegin(); it != familles.constEnd(); ++it)
-            ecrire(planches + "/" + it.key() + ".png", png(feuilleContact(it.value(), parNom)));
+        const QStringList noms = familles.keys();
+        enParallele(noms.size(), [&](int k) {
+            ecrire(planches + "/" + noms[k] + ".png", png(feuilleContact(familles[noms[k]], parNom)));
+        });
     }
     return 0;
 }

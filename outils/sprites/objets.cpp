@@ -82,7 +82,7 @@ void bouquet(Toile &t, int k, int n, uint32_t g, const Teinte &c, bool lotus)
 {
     const double u = double(k + 1) / n;
     const double centre = 48;
-    const int branches = lotus ? 16 : 22;
+    const int branches = lotus ? 20 : 28;
     const double portee = 44 * (1 - (1 - u) * (1 - u));
     if (k == 0) {
         t.disque(centre, centre, 3, P::blanc);
@@ -99,6 +99,10 @@ void bouquet(Toile &t, int k, int n, uint32_t g, const Teinte &c, bool lotus)
             if (u > 0.75) col = s == 0 ? c.base : c.fonce;
             if (u > 0.9 && ((b + s + k) & 1)) continue;
             t.px(int(x), int(y), col);
+            if (s == 0 && u < 0.75) {
+                t.px(int(x) + 1, int(y), col);
+                t.px(int(x), int(y) + 1, c.clair);
+            }
         }
         if (u < 0.85 && ((b + k) % 3 == 0)) {
             const double x = centre + std::cos(a) * loin, y = centre + std::sin(a) * loin + u * u * 9;

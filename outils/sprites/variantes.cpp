@@ -47,7 +47,8 @@ Variante lire(QString nom)
 // in the same places for one family so that the damage does not flicker.
 void dechirer(Toile &t, uint32_t g, int force)
 {
-    const int n = 3 + force * 2;
+    const double taille = std::max(1.0, std::min(t.l(), t.h()) / 36.0);
+    const int n = 2 + force + int(taille * force);
     for (int k = 0; k < n; ++k) {
         // a point on the body, walking from a seeded spot to the nearest edge
         int x = int(hasard(g, k, 1) * t.l()), y = int(hasard(g, k, 2) * t.h());
@@ -60,10 +61,11 @@ void dechirer(Toile &t, uint32_t g, int force)
                 break;
             if (t.plein(ix, iy)) { x = ix; y = iy; }
         }
-        const double r = 1.5 + hasard(g, k, 4) * (1.5 + force);
+        const double r = (0.8 + hasard(g, k, 4) * (0.6 + force * 0.7)) * taille;
         // a notched bite: a disc with a jagged rim
-        for (int j = -6; j <= 6; ++j)
-            for (int i = -6; i <= 6; ++i) {
+        const int portee = int(r) + 3;
+        for (int j = -portee; j <= portee; ++j)
+            for (int i = -portee; i <= portee; ++i) {
                 const double d = std::hypot(i, j) - hasard(g, x + i, y + j) * 1.4;
                 if (d < r)
                     t.px(x + i, y + j, P::vide);
@@ -72,7 +74,7 @@ void dechirer(Toile &t, uint32_t g, int force)
             }
         // a crack running inwards
         int cx = x, cy = y;
-        for (int s = 0; s < 4 + force * 2; ++s) {
+        for (int s = 0; s < int((2 + force * 2) * taille); ++s) {
             cx += int(std::lround(-dx + (hasard(g, k, 10 + s) - 0.5) * 1.6));
             cy += int(std::lround(-dy + (hasard(g, k, 30 + s) - 0.5) * 1.6));
             if (t.plein(cx, cy))
