@@ -131,38 +131,45 @@ void toit(Haut &h, int x, int y, int w, int hh, QRgb tuile, QRgb joint, QRgb fai
 void pagode(Haut &h, int cx, int cy, int taille)
 {
     for (int e = 0; e < 3; ++e) {
-        const double s = (taille - e * taille / 3.2) / 2.0;
-        const double c = 1.5; // the corners curl outwards
-        const QPointF hg(cx - s - c, cy - s - c), hd(cx + s + c, cy - s - c), bg(cx - s - c, cy + s + c), bd(cx + s + c, cy + s + c);
-        const QPointF m(cx, cy);
-        h.poly({QPointF(cx - s - 1, cy - s - 1), QPointF(cx + s + 1, cy - s - 1), QPointF(cx + s + 1, cy + s + 1), QPointF(cx - s - 1, cy + s + 1)}, P::contour);
-        h.poly({hg, hd, m}, P::jadeFonce);
-        h.poly({hg, bg, m}, P::jade);
-        h.poly({hd, bd, m}, P::jadeNoir);
-        h.poly({bg, bd, m}, P::jadeNoir);
-        for (double k = 4; k < s; k += 4) {
-            h.ligne(int(cx - k), int(cy - k), int(cx + k), int(cy - k), P::jadeNoir);
-            h.ligne(int(cx - k), int(cy + k), int(cx + k), int(cy + k), P::contour);
+        const int s = (taille - e * taille / 3) / 2;
+        h.rect(cx - s - 1, cy - s - 1, 2 * s + 3, 2 * s + 3, P::contour);
+        for (int j = -s; j <= s; ++j)
+            for (int i = -s; i <= s; ++i) {
+                // four sloping faces, lit from the top-left
+                const bool haut = -j >= std::abs(i), gauche = -i >= std::abs(j);
+                const QRgb c = haut ? P::jadeFonce : gauche ? P::jadeFonce : P::jadeNoir;
+                const bool rang = ((haut || (j >= std::abs(i))) ? std::abs(j) : std::abs(i)) % 3 == 0;
+                h.px(cx + i, cy + j, rang ? P::contour : c);
+            }
+        for (int k = -s; k <= s; ++k) {
+            h.px(cx + k, cy + k, P::bronze);
+            h.px(cx + k, cy - k, P::bronze);
         }
-        h.ligne(int(hg.x()), int(hg.y()), cx, cy, P::bronze);
-        h.ligne(int(hd.x()), int(hd.y()), cx, cy, P::bronze);
-        h.ligne(int(bg.x()), int(bg.y()), cx, cy, P::bronze);
-        h.ligne(int(bd.x()), int(bd.y()), cx, cy, P::bronze);
-        for (const QPointF &q : {hg, hd, bg, bd})
-            h.px(int(q.x()), int(q.y()), P::ambre);
+        for (int q : {-1, 1})
+            for (int r : {-1, 1}) {
+                h.px(cx + q * (s + 1), cy + r * (s + 1), P::ambre);
+                h.px(cx + q * (s + 2), cy + r * (s + 2), P::or_);
+            }
     }
     h.ovale(cx, cy, 2.5, 2.5, P::or_);
     h.px(cx, cy, P::creme);
 }
 
 // A junk at anchor, from above, in backdrop colours.
+// A sampan at its mooring, from above: a hull pointed at both ends, a deck,
+// an arched mat canopy and a lantern at the bow.
 void barque(Haut &h, double x, double y, double s, int f, bool lanterne)
 {
-    h.poly({{x - 6 * s, y - 12 * s}, {x + 6 * s, y - 12 * s}, {x + 7 * s, y + 4 * s}, {x, y + 14 * s}, {x - 7 * s, y + 4 * s}}, P::brunNoir);
-    h.poly({{x - 5 * s, y - 11 * s}, {x + 5 * s, y - 11 * s}, {x + 6 * s, y + 3 * s}, {x, y + 12 * s}, {x - 6 * s, y + 3 * s}}, P::brun);
-    h.rect(int(x - 8 * s), int(y - 3 * s), int(16 * s), int(3 * s), P::bordeaux);
+    h.poly({{x, y - 14 * s}, {x + 5 * s, y - 8 * s}, {x + 6 * s, y + 4 * s}, {x, y + 14 * s}, {x - 6 * s, y + 4 * s}, {x - 5 * s, y - 8 * s}}, P::contour);
+    h.poly({{x, y - 13 * s}, {x + 4 * s, y - 8 * s}, {x + 5 * s, y + 4 * s}, {x, y + 13 * s}, {x - 5 * s, y + 4 * s}, {x - 4 * s, y - 8 * s}}, P::brun);
+    h.poly({{x, y - 11 * s}, {x + 3 * s, y - 7 * s}, {x + 4 * s, y + 4 * s}, {x, y + 11 * s}, {x - 4 * s, y + 4 * s}, {x - 3 * s, y - 7 * s}}, P::brunNoir);
+    h.rect(int(x - 4 * s), int(y - 4 * s), int(8 * s) + 1, int(8 * s), P::bronze);
+    for (double k = -3.5; k < 4; k += 2)
+        h.rect(int(x - 4 * s), int(y + k * s), int(8 * s) + 1, 1, P::brun);
+    h.rect(int(x - 4 * s), int(y - 4 * s), 1, int(8 * s), P::cuivre);
     if (lanterne) {
-        h.ovale(x, y + 6 * s, 1.5, 2, (f & 1) ? P::or_ : P::ambre);
+        h.trame(int(x - 3), int(y + 7 * s - 3), 7, 7, P::brun);
+        h.ovale(x, y + 8 * s, 1.5, 2, (f & 1) ? P::or_ : P::ambre);
     }
 }
 
@@ -178,8 +185,20 @@ void quais(Toile &sortie, int couche, int f)
             const int x0 = cote ? 368 : 0, w = 112;
             h.rect(x0, 0, w, H, P::brunNoir);
             for (int y = 0; y < H; y += 4) h.rect(x0, y, w, 1, P::contour);
-            for (int y = 0; y < H; y += 12) h.rect(x0 + ((y / 12) % 2) * 20, y + 1, 2, 3, P::contour);
+            for (int y = 0; y < H; y += 4)
+                for (int x = x0 + (y * 7) % 23; x < x0 + w; x += 23) h.px(x, y + 2, P::contour);
             h.rect(cote ? x0 : x0 + w - 3, 0, 3, H, P::brun);
+            // lamp posts along the edge, each with its pool of light
+            for (int k = 0; k < 3; ++k) {
+                const int y = 40 + k * 90, x = cote ? x0 + 12 : x0 + w - 14;
+                for (int j = -10; j <= 10; ++j)
+                    for (int i = -12; i <= 12; ++i)
+                        if (i * i + j * j * 1.4 < 130 && ((i + j) & 1) == 0 && h.at(x + i, y + j) == P::brunNoir)
+                            h.px(x + i, y + j, P::brun);
+                h.rect(x - 1, y - 1, 3, 3, P::contour);
+                h.ovale(x + 0.5, y + 0.5, 2, 2, (f + k) % 4 ? P::ambre : P::or_);
+                h.px(x, y, P::creme);
+            }
             for (int k = 0; k < 6; ++k) {
                 const int y = 20 + k * 45;
                 h.ovale(cote ? x0 + 6 : x0 + w - 7, y, 3, 3, P::ardoise);
@@ -314,7 +333,7 @@ void pagodeFond(Toile &sortie, int couche, int f)
     Haut h;
     const uint32_t g = 501 + couche;
     if (couche == 0) {
-        sol(h, P::jadeNoir, P::nuit1, g);
+        sol(h, P::nuit1, P::jadeNoir, g);
         // a pond and its stepping path
         for (int y = 0; y < H; ++y) {
             const int c = 240 + int(30 * periodique(y, 1));
@@ -529,6 +548,10 @@ void ecranTexte(Toile &sortie, int f)
     // the quay at night: water below a wooden quay edge, one garland
     Haut h;
     eau(h, f, P::nuit1, P::nuit2, P::brun, 701);
+    // sampans moored at both sides, clear of the texts in the middle
+    barque(h, 44, 150, 2.0, f, true);
+    barque(h, 78, 226, 1.6, f + 1, true);
+    barque(h, 436, 190, 2.0, f + 2, true);
     h.replier(sortie);
     Toile &t = sortie;
     t.rect(0, 0, L, 34, P::brunNoir);
@@ -540,8 +563,13 @@ void ecranTexte(Toile &sortie, int f)
         const double x = (k + 0.5) * L / 12;
         const double y = 42 + 14 * std::sin(x * 3.1416 / L);
         const double sw = std::sin((f + k) * 1.5708) * 0.8;
-        t.ovale(x + sw, y + 4, 2.5, 3.5, k % 3 ? P::bordeaux : P::bronze);
-        t.px(int(x + sw), int(y + 4), (f + k) % 4 ? P::ambre : P::or_);
+        // its broken reflection on the water
+        for (int r = 0; r < 5; ++r)
+            t.rect(int(x - 1 + std::lround(std::sin((r + f + k) * 1.3))), int(y + 16 + r * 5), 3 - (r > 2), 1, P::brun);
+        t.ovale(x + sw, y + 5, 3.5, 4.5, P::contour);
+        t.ovale(x + sw, y + 5, 2.5, 3.5, k % 3 ? P::rouge : P::cuivre);
+        t.ovale(x + sw, y + 5, 1, 2, (f + k) % 4 ? P::ambre : P::or_);
+        t.rect(int(x + sw - 1), int(y), 3, 1, P::bronze);
     }
 }
 
