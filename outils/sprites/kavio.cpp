@@ -103,8 +103,8 @@ void kavioVol(Toile &t, const Vol &v)
     t.px(int(px), int(hy + 3), P::contour);
     t.contour();
     if (v.lent)
-        for (int k = 0; k < 4; ++k) {
-            const double a = (k / 4.0 + v.image / 32.0) * 6.2832;
+        for (int k = 0; k < 8; ++k) {
+            const double a = (k / 8.0 + v.image / 64.0) * 6.2832;
             t.px(int(cx + std::cos(a) * 24), int(cy + std::sin(a) * 24 * 0.9), P::jadePale);
             t.px(int(cx + std::cos(a + 0.12) * 24), int(cy + std::sin(a + 0.12) * 24 * 0.9), P::jadeClair);
         }

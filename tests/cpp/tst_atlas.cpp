@@ -189,6 +189,19 @@ private slots:
             QVERIFY2(trouve, qPrintable(it.key() + ": frame 0 is empty"));
         }
     }
+
+    void lesBallesFixesSontLesImagesDeLaBalleAnimee()
+    {
+        // the still bullets drawn in one batch must look like the animated ones
+        for (const char *c : {"balle0", "balle1"}) {
+            const QImage bande(QString(":/app/images/%1.png").arg(c));
+            for (int k = 0; k < 6; ++k) {
+                const QImage fixe(QString(":/app/images/%1_%2.png").arg(c).arg(k));
+                QCOMPARE(fixe.convertToFormat(QImage::Format_ARGB32),
+                         bande.copy(k * 11, 0, 11, 11).convertToFormat(QImage::Format_ARGB32));
+            }
+        }
+    }
 };
 
 QTEST_MAIN(TestAtlas)
