@@ -93,12 +93,19 @@ QImage planche(const Entree &e, const Table &table)
     return img;
 }
 
+// Every picture holds only palette colours and clear pixels: it is stored
+// as an indexed PNG, a few times smaller in the resource blob.
 QByteArray png(const QImage &img)
 {
+    QVector<QRgb> couleurs = P::toutes();
+    couleurs.prepend(P::vide);
     QByteArray octets;
     QBuffer tampon(&octets);
     tampon.open(QIODevice::WriteOnly);
-    if (!img.save(&tampon, "PNG"))
+    const QImage indexee = img.convertToFormat(QImage::Format_Indexed8, couleurs, Qt::ThresholdDither);
+    if (indexee.convertToFormat(QImage::Format_ARGB32) != img)
+        echec("a picture holds a colour outside the palette");
+    if (!indexee.save(&tampon, "PNG"))
         echec("cannot encode a PNG");
     return octets;
 }
