@@ -444,8 +444,11 @@ void logo(Toile &t, int y0)
     // a small lantern hanging in the hollow of each A
     for (int k : {1, 3}) {
         const int x = LOGO_X + k * PAS_LETTRE + 15;
-        t.ovale(x, y0 + 38, 3, 4, P::ambre);
-        t.px(x, y0 + 38, P::creme);
+        t.rect(x, y0 + 6, 1, 3, P::or_);
+        t.ovale(x + 0.5, y0 + 13, 3.5, 4, P::rouge);
+        t.ovale(x + 0.5, y0 + 13, 1.5, 2.5, P::or_);
+        t.rect(x - 1, y0 + 9, 3, 1, P::or_);
+        t.rect(x - 1, y0 + 17, 3, 1, P::or_);
     }
 }
 
