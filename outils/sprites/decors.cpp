@@ -374,6 +374,13 @@ void lune(Toile &sortie, int couche, int f)
     const uint32_t g = 601 + couche;
     if (couche == 0) {
         h.rect(0, 0, L, H, P::nuit0);
+        // the river of stars winding up the sky, thicker with stars
+        for (int y = 0; y < H; ++y) {
+            const int c = 240 + int(70 * periodique(y, 1));
+            h.trame(c - 22, y, 44, 1, P::nuit1, y);
+            for (int k = 0; k < 2; ++k)
+                if (bruit(g, y, k) % 5 == 0) h.px(c - 20 + int(bruit(g, y, k + 7) % 40), y, (y + k + f) % 7 ? P::nuit4 : P::brume);
+        }
         for (int k = 0; k < 160; ++k) {
             const int x = int(hasard(g, k) * L), y = int(hasard(g, k, 1) * H);
             const bool brille = (k + f) % 5 == 0;

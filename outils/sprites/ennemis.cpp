@@ -34,6 +34,20 @@ void fissures(Toile &t, uint32_t g, int phase, double cx, double cy, double rayo
     }
 }
 
+// The ribs of a round paper lantern centred on (cx, cy): arcs that bow out
+// towards the sides, so the paper reads as a sphere.
+void cotes(Toile &t, double cx, double cy, double rx, double ry, int n, QRgb sur, QRgb c)
+{
+    for (int k = 1; k < n; ++k) {
+        const double f = 2.0 * k / n - 1;
+        for (int y = int(cy - ry); y <= int(cy + ry); ++y) {
+            const double v = (y + 0.5 - cy) / ry;
+            const int x = int(std::lround(cx + f * rx * std::sqrt(std::max(0.0, 1 - v * v))));
+            if (t.at(x, y) == sur) t.px(x, y, c);
+        }
+    }
+}
+
 // Eyes: an almond of c with a dark pupil, brows slanting more when angry.
 void oeil(Toile &t, double x, double y, double r, QRgb c, int colere, bool gauche)
 {
@@ -193,9 +207,7 @@ void satellite(Toile &t, int i, int)
     t.ligne(23, int(cy + 12), int(23 + sw), int(cy + 19), P::ambre);
     t.rect(int(22 + sw), int(cy + 17), 3, 4, P::rouge);
     t.ovale(23, cy, 12, 10, P::rouge);
-    for (int x : {16, 23, 30})
-        for (int y = int(cy - 10); y < cy + 10; ++y)
-            if (t.plein(x, y) && std::abs(x - 23) > 1) t.px(x, y, P::bordeaux);
+    cotes(t, 23, cy, 12, 10, 4, P::rouge, P::bordeaux);
     t.rect(17, int(cy - 12), 13, 3, P::or_);
     t.rect(17, int(cy + 9), 13, 3, P::or_);
     for (int k = 0; k < 3; ++k)
@@ -285,9 +297,7 @@ void boss1(Toile &t, int i, int phase)
     t.ovale(58 + sw, 70, 9, 11, phase >= 3 ? P::bordeaux : P::rouge);
     t.rect(int(52 + sw), 58, 13, 3, P::or_);
     t.rect(int(52 + sw), 80, 13, 3, P::or_);
-    for (int x : {54, 58, 62})
-        for (int y = 60; y < 80; ++y)
-            if (t.at(int(x + sw), y) == P::rouge) t.px(int(x + sw), y, P::bordeaux);
+    cotes(t, 58 + sw, 70, 9, 11, 4, P::rouge, P::bordeaux);
     oeil(t, 54 + sw, 69, 2, phase >= 2 ? P::ambre : P::or_, phase, true);
     oeil(t, 62 + sw, 69, 2, phase >= 2 ? P::ambre : P::or_, phase, false);
     fissures(t, 11, phase, 58, 74, 40);
@@ -371,9 +381,7 @@ void boss4(Toile &t, int i, int phase)
     for (int x = 62; x < 71; x += 2) t.px(int(x + sw), 141, P::or_);
     // the lantern body
     t.ovale(66, 70 + b, 44, 40, P::rouge);
-    for (int x = 36; x <= 96; x += 10)
-        for (int y = 30; y < 112; ++y)
-            if (t.at(x, int(y + b)) == P::rouge) t.px(x, int(y + b), P::bordeaux);
+    cotes(t, 66, 70 + b, 44, 40, 8, P::rouge, P::bordeaux);
     t.rect(40, int(26 + b), 53, 7, P::or_);
     t.rect(44, int(106 + b), 45, 7, P::or_);
     // crown
