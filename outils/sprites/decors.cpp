@@ -111,21 +111,6 @@ void lanternesCiel(Haut &h, int n, int f, uint32_t g, bool grosses)
     }
 }
 
-// Rooftops seen from above: a ridge, tiles in rows, a darker eave.
-void toit(Haut &h, int x, int y, int w, int hh, QRgb tuile, QRgb joint, QRgb faite)
-{
-    h.rect(x - 1, y - 1, w + 2, hh + 2, P::contour);
-    h.rect(x, y, w, hh, tuile);
-    for (int j = y + 2; j < y + hh; j += 3)
-        for (int i = x; i < x + w; ++i)
-            h.px(i, j, joint);
-    h.rect(x, y + hh / 2 - 1, w, 2, faite);
-    h.px(x - 2, y - 2, faite);
-    h.px(x + w + 1, y - 2, faite);
-    h.px(x - 2, y + hh + 1, faite);
-    h.px(x + w + 1, y + hh + 1, faite);
-}
-
 // A pagoda from above: tiers of hipped roofs, each four sloping faces lit
 // from the top-left, with gold-tipped corners.
 void pagode(Haut &h, int cx, int cy, int taille)

@@ -26,7 +26,6 @@ void kavioVol(Toile &t, const Vol &v)
 {
     const double L = v.penche, cx = v.cx, cy = v.cy;
     const double px = cx + L;
-    const double wave = onde(v.image, 8);
     // the kite's tail of bows, waving behind the kite
     const QPointF bas(cx - L * 2, cy + 20);
     double tx = bas.x(), ty = bas.y();

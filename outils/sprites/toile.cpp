@@ -243,11 +243,6 @@ void Toile::relief()
         }
 }
 
-void Toile::miroir()
-{
-    m_img = m_img.mirrored(true, false);
-}
-
 void Toile::palette()
 {
     QHash<QRgb, QRgb> deja;

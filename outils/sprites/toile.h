@@ -64,8 +64,6 @@ public:
     QRgb at(int x, int y) const { return dedans(x, y) ? m_img.pixel(x, y) : P::vide; }
     bool plein(int x, int y) const { return qAlpha(at(x, y)) > 0; }
     void px(int x, int y, QRgb c) { if (dedans(x, y)) m_img.setPixel(x, y, c); }
-    // Wraps vertically: for backdrops whose frames tile without a seam.
-    void pxBoucle(int x, int y, QRgb c) { px(x, ((y % h()) + h()) % h(), c); }
 
     void rect(int x, int y, int w, int hh, QRgb c);
     void cadre(int x, int y, int w, int hh, QRgb c);
@@ -91,8 +89,6 @@ public:
     // Volume: drawn pixels on an edge facing the top-left light turn one
     // shade lighter, those facing away one shade darker.
     void relief();
-    // Mirrors the canvas left to right.
-    void miroir();
     // Snaps every colour onto the palette and every alpha onto 0 or 255.
     void palette();
 

@@ -203,8 +203,9 @@ bool dessinerEnnemi(Toile &t, const Entree &e, int i, const Table &table)
     const uint32_t g = graine(v.famille);
     if (v.mort) {
         Toile c(base.largeur, base.hauteur);
-        const int phases = v.famille.startsWith("boss") && v.famille.size() == 5 ? 2 : 0;
-        corps(c, 0, phases);
+        // a boss body goes down in its cracked late-phase look
+        const int phase = v.famille.startsWith("boss") && v.famille.size() == 5 ? 2 : 0;
+        corps(c, 0, phase);
         dechirer(c, g, 2);
         c.contour();
         detruire(t, c, e.ancreX - base.ancreX, e.ancreY - base.ancreY, i, e.images, g);
