@@ -43,7 +43,9 @@ void kavioVol(Toile &t, const Vol &v)
     }
     // the kite: a paper diamond, foreshortened on the side he leans to
     const double g = 20 - std::max(0.0, -L) * 3.5, d = 20 - std::max(0.0, L) * 3.5;
-    const QPointF haut(cx + L * 0.5, cy - 24), gauche(cx - g, cy - 2 + L), droite(cx + d, cy - 2 - L);
+    // the paper flexes in the wind: the side points rise and dip in turn
+    const double flex = std::lround(onde(v.image, 8, 0.15));
+    const QPointF haut(cx + L * 0.5, cy - 24), gauche(cx - g, cy - 2 + L + flex), droite(cx + d, cy - 2 - L - flex);
     t.poly({haut, droite, bas, gauche}, P::rouge);
     t.poly({haut, droite, QPointF(cx, cy - 2)}, P::corail);
     t.poly({bas, gauche, QPointF(cx, cy - 2)}, P::bordeaux);
