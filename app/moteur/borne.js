@@ -189,15 +189,9 @@ function pas(b) {
             suiteAttract(b, o);
         break;
     case "demo":
-        if (b.t >= DUREES.demo)
-            suiteAttract(b, o);
-        break;
     case "records":
-        if (b.t >= DUREES.records)
-            suiteAttract(b, o);
-        break;
     case "regles":
-        if (b.t >= DUREES.regles)
+        if (b.t >= DUREES[b.scene])
             suiteAttract(b, o);
         break;
     case "continue":
@@ -205,11 +199,8 @@ function pas(b) {
             seconde(b, o);
         break;
     case "finpartie":
-        if (b.t >= DUREES.finpartie)
-            apresFin(b, o);
-        break;
     case "generique":
-        if (b.t >= DUREES.generique)
+        if (b.t >= DUREES[b.scene])
             apresFin(b, o);
         break;
     case "saisie":
