@@ -141,6 +141,8 @@ void detruire(Toile &t, const Toile &corps, int ox, int oy, int k, int n, uint32
                 int c = etape + (f > 0.75 ? 1 : 0) + (f < 0.4 ? -1 : 0);
                 if (v > 0.6 && f < 0.55 + v * 0.3)
                     continue; // the middle burns out first: a ring of smoke
+                if (v > 0.8 && hasard(g, i * 7 + 1, j) > (1 - v) * 4)
+                    continue; // that thins away to nothing on the last frame
                 if (c > 5) {
                     if ((i + j) & 1) continue;
                     c = 5;
