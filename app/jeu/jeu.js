@@ -12,6 +12,21 @@ var VIBRATION = [[1, 0], [-1, 1], [0, -1], [1, 1], [-1, 0], [1, -1], [0, 1], [-1
 
 // Kavio's lean notch, -2..2, as a sprite suffix.
 var PENCHES = ["_g2", "_g1", "", "_d1", "_d2"];
+// His flight and shot pictures by slow flight (0, 1) and lean notch + 2,
+// written once so that drawing builds no names.
+var VOL = [[], []];
+var TIR = [[], []];
+(function () {
+    var bases = ["joueur", "joueur_lent"];
+    for (var l = 0; l < 2; l++)
+        for (var k = 0; k < PENCHES.length; k++) {
+            VOL[l].push(bases[l] + PENCHES[k]);
+            TIR[l].push(bases[l] + "_tir" + PENCHES[k]);
+        }
+})();
+var PHASES = ["", "_p1", "_p2", "_p3"];
+// A pickup's picture by its kind.
+var NOMS_BONUS = { or: "bonus_or", jade: "bonus_jade", petard: "bonus_petard", petite: "bonus_petite" };
 
 // Strength and steps of the shake each event kind gives.
 var SECOUSSES = {
@@ -131,6 +146,19 @@ function existe(a, nom) {
     return a.table.img.hasOwnProperty(nom);
 }
 
+// The name of sprite `nom` followed by `suffixe` when the atlas has it, else
+// "". Names are built once each (the program has one atlas).
+var variantes = {};
+function variante(a, nom, suffixe) {
+    var v = variantes[nom];
+    if (v === undefined)
+        v = variantes[nom] = {};
+    var r = v[suffixe];
+    if (r === undefined)
+        r = v[suffixe] = existe(a, nom + suffixe) ? nom + suffixe : "";
+    return r;
+}
+
 // Steps an animation lasts: frames times steps per frame.
 function duree(a, nom) {
     return existe(a, nom) ? a.images(nom) * a.table.img[nom][5] : 0;
@@ -164,14 +192,13 @@ function pose(s, p, t, a, o) {
         o.nom = "joueur_victoire_debut";
         o.image = a.images(o.nom) - 1 - a.image(o.nom, t - s.finVictoire);
     } else {
-        var base = p.joueur.lent ? "joueur_lent" : "joueur";
-        var suffixe = PENCHES[s.penche + 2];
-        var vol = a.image(base + suffixe, t);
+        var lent = p.joueur.lent ? 1 : 0;
+        var vol = a.image(VOL[lent][s.penche + 2], t);
         if (t - s.dernierTir < POSE_TIR) {
-            o.nom = base + "_tir" + suffixe;
+            o.nom = TIR[lent][s.penche + 2];
             o.image = vol * 3 + Math.floor((t - s.dernierTir) / 2);
         } else {
-            o.nom = base + suffixe;
+            o.nom = VOL[lent][s.penche + 2];
             o.image = vol;
         }
     }
@@ -208,29 +235,54 @@ function ennemi(s, p, e, t, feu, a, o) {
     var explose = corps && p.bossEtat === "explosion";
     if (e.pv <= 0 && !explose)
         return false;
-    var nom = e.img, age = t + 7 * e.id;
-    if (e.boss && p.phase >= 1 && existe(a, nom + "_p" + p.phase))
-        nom += "_p" + p.phase;
+    var nom = e.img, age = t + 7 * e.id, v;
+    if (e.boss && p.phase >= 1 && (v = variante(a, nom, PHASES[p.phase])) !== "")
+        nom = v;
     var eclair = e.boss ? flashBoss(s, e, t) : e.touche >= 2;
     if (explose) {
-        nom = e.img + "_mort";
+        nom = variante(a, e.img, "_mort") || e.img;
         age = t - s.victoire;
         eclair = false;
-    } else if (corps && feu < CHARGE && !eclair && existe(a, nom + "_charge")) {
-        nom += "_charge";
+    } else if (corps && feu < CHARGE && !eclair && (v = variante(a, nom, "_charge")) !== "") {
+        nom = v;
         age = CHARGE - 1 - feu;
     } else if (!corps && e.motif !== "" && e.feu < CHARGE && p.joueur.mort === 0 && dedansBande(e)
-               && existe(a, nom + "_charge")) {
-        nom += "_charge";
+               && (v = variante(a, nom, "_charge")) !== "") {
+        nom = v;
         age = CHARGE - 1 - e.feu;
-    } else if (e.pv * 2 < e.pvMax && existe(a, nom + "_abime")) {
-        nom += "_abime";
+    } else if (e.pv * 2 < e.pvMax && (v = variante(a, nom, "_abime")) !== "") {
+        nom = v;
     }
-    if (eclair && existe(a, nom + "_flash"))
-        nom += "_flash";
+    if (eclair && (v = variante(a, nom, "_flash")) !== "")
+        nom = v;
     o.nom = nom;
     o.image = a.image(nom, age);
     return true;
+}
+
+// The sprites decoded ahead when the scene is made: all but the backdrops
+// (and the cabinet's full-screen pictures) and the bosses, which come with
+// their stage.
+function prechargees(a) {
+    var l = [];
+    for (var nom in a.table.img)
+        if (!/^(fond_|titre_|voile|boss)/.test(nom))
+            l.push(nom);
+    return l;
+}
+
+// The sprites of stage n's boss: boss<n> and boss<n>_...
+function spritesBoss(a, n) {
+    var l = [], base = "boss" + n;
+    for (var nom in a.table.img)
+        if (nom === base || nom.indexOf(base + "_") === 0)
+            l.push(nom);
+    return l;
+}
+
+// The three layers of a decor.
+function couches(decor) {
+    return ["fond_" + decor + "_loin", "fond_" + decor + "_milieu", "fond_" + decor + "_pres"];
 }
 
 // Frame of every backdrop layer at step t.
@@ -254,12 +306,14 @@ function eclair(s, p) {
     return -1;
 }
 
-// Frame of a bullet's still picture: the frame of the animated bullet of its
-// colour at its age.
-function imageBalle(a, b) {
-    return a.image(BALLES[b.c], b.t);
-}
+// The animated bullet of each colour; each of its frames also exists as a
+// still picture, balle<c>_<k>.
 var BALLES = ["balle0", "balle1"];
+
+// Which still picture a bullet shows: colour x frames + its frame at its age.
+function imageBalle(a, b) {
+    return b.c * a.images(BALLES[0]) + a.image(BALLES[b.c], b.t);
+}
 
 // Which centre message shows: "" none, "depart" (stage and name), "pret",
 // "alerte", "bravo", "fuite", "go".

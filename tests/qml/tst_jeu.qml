@@ -4,7 +4,7 @@ import "qrc:/app/jeu/jeu.js" as Jeu
 import "qrc:/app/jeu/effets.js" as Effets
 import "qrc:/app/jeu/hud.js" as Hud
 import "qrc:/app/moteur/partie.js" as Partie
-import "atlas_essai.js" as Atlas
+import "qrc:/app/ecran/sprites.js" as Atlas
 import "seances.js" as Seances
 
 // The game scene's rules over real sessions: shakes, flashes, poses, enemy
@@ -169,7 +169,7 @@ TestCase {
             { tag: "damaged", e: { pv: 1 }, nom: "esprit0_abime", image: 5 },
             { tag: "damaged and hit", e: { pv: 1, touche: 3 }, nom: "esprit0_abime_flash", image: 5 },
             { tag: "hit flash over", e: { touche: 1 }, nom: "esprit0", image: 5 },
-            { tag: "no damaged picture", e: { img: "jonque", pv: 1, pvMax: 60 }, nom: "jonque", image: 5 }
+            { tag: "no damaged picture", e: { img: "boss1", pv: 1, pvMax: 60 }, nom: "boss1", image: 9 }
         ];
     }
 
@@ -254,7 +254,7 @@ TestCase {
 
     function test_image_balle() {
         compare(Jeu.imageBalle(Atlas, { c: 0, t: 25 }), 0);
-        compare(Jeu.imageBalle(Atlas, { c: 1, t: 23 }), 5);
+        compare(Jeu.imageBalle(Atlas, { c: 1, t: 23 }), 11);
     }
 
     function test_messages() {
@@ -351,9 +351,9 @@ TestCase {
             // the large burst waits 4 frames of 3 steps of the tearing
             { tag: "junk", e: { sorte: "detruit", ennemi: "jonque", img: "jonque", points: 5000 },
               noms: ["jonque_mort", "explosion_grande", "points"], ages: [0, -12, 0] },
-            { tag: "dragon without tearing", e: { sorte: "detruit", ennemi: "dragon", img: "dragon_tete", points: 3000 },
+            { tag: "heavy without tearing", e: { sorte: "detruit", ennemi: "dragon", img: "sans_mort", points: 3000 },
               noms: ["explosion_grande", "points"], ages: [0, 0] },
-            { tag: "ring without tearing", e: { sorte: "detruit", ennemi: "anneau", img: "dragon_anneau", points: 100 },
+            { tag: "light without tearing", e: { sorte: "detruit", ennemi: "anneau", img: "sans_mort", points: 100 },
               noms: ["explosion"], ages: [0] },
             { tag: "hit", e: { sorte: "touche" },
               noms: ["joueur_chute", "explosion", "explosion", "explosion"], ages: [0, 0, -4, -8] },

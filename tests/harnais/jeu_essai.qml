@@ -1,0 +1,110 @@
+// A demo game on the native screen, to watch, capture and measure until the
+// cabinet view shows the game. The clock stays stopped until `horloge` is set;
+// drivers step by hand with avancer(). The helpers put a session in a known
+// situation and read back what is drawn.
+import QtQuick 2.4
+import "qrc:/app/jeu"
+import "qrc:/app/moteur/partie.js" as Partie
+
+Item {
+    id: root
+
+    objectName: "essai"
+
+    // One step and one drawing per displayed frame while set.
+    property bool horloge: false
+    property int tic: 0
+
+    function demarrer(o, demo) {
+        jeu.demo = demo;
+        jeu.demarrer(o);
+    }
+
+    // n steps, then one drawing.
+    function avancer(n) {
+        for (var i = 0; i < n; i++)
+            jeu.pas();
+        jeu.dessiner();
+    }
+
+    // No wave left to enter, nothing on screen, Kavio untouchable.
+    function calme() {
+        var p = jeu.partie;
+        p.entrees = [];
+        p.ennemis = [];
+        p.balles = [];
+        p.bonus = [];
+        p.tirs = [];
+        p.joueur.invul = 1000000;
+    }
+
+    function ajouterEnnemi(sorte, x, y) {
+        var e = Partie.nouvelEnnemi(jeu.partie, sorte, Math.round(x * 256), Math.round(y * 256), null);
+        return JSON.stringify({ img: e.img, id: e.id });
+    }
+
+    function ajouterBalle(x, y, c) {
+        Partie.poserBalle(jeu.partie, Math.round(x * 256), Math.round(y * 256), 64, 0, c, 0, 0);
+    }
+
+    function ajouterTir(x, y) {
+        jeu.partie.tirs.push({ x: Math.round(x * 256), y: Math.round(y * 256), vx: 0, vy: 0, degat: 1,
+                               sorte: "petard" });
+    }
+
+    // Runs a statement on the session `p` and the scene `jeu` (test fixtures).
+    function executer(code) {
+        var f = new Function("p", "jeu", code);
+        var r = f(jeu.partie, jeu);
+        return r === undefined ? "" : JSON.stringify(r);
+    }
+
+    // What the scene item `nom` ("zone", "effets", "hud", "monde") shows: for
+    // each visible child, its sprite name and frame, picture or text, and place.
+    function dessines(nom) {
+        var l = [], parent = trouver(jeu, nom);
+        var enfants = parent.children;
+        for (var i = 0; i < enfants.length; i++) {
+            var o = enfants[i];
+            if (!o.visible)
+                continue;
+            if (o.nom !== undefined)
+                l.push({ nom: o.nom, image: o.image, x: o.x, y: o.y });
+            else if (o.texte !== undefined)
+                l.push({ texte: o.texte, style: o.style, x: o.x, y: o.y });
+            else if (o.source !== undefined)
+                l.push({ source: String(o.source), x: o.x, y: o.y });
+        }
+        return JSON.stringify({ x: parent.x, y: parent.y, objets: l });
+    }
+
+    function trouver(item, nom) {
+        if (item.objectName === nom)
+            return item;
+        for (var i = 0; i < item.children.length; i++) {
+            var r = trouver(item.children[i], nom);
+            if (r !== null)
+                return r;
+        }
+        return null;
+    }
+
+    width: 480
+    height: 270
+
+    Jeu {
+        id: jeu
+
+        objectName: "jeu"
+    }
+
+    NumberAnimation on tic {
+        from: 0
+        to: 1000000
+        duration: 16000000
+        loops: Animation.Infinite
+        running: root.horloge
+    }
+
+    onTicChanged: avancer(1)
+}
