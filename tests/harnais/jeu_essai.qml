@@ -52,30 +52,38 @@ Item {
                                sorte: "petard" });
     }
 
-    // Runs a statement on the session `p` and the scene `jeu` (test fixtures).
+    // Runs a statement over the session `p`, the scene `jeu` and the session
+    // module `Partie` (test fixtures); returns its result as JSON.
     function executer(code) {
-        var f = new Function("p", "jeu", code);
-        var r = f(jeu.partie, jeu);
+        var f = new Function("p", "jeu", "Partie", code);
+        var r = f(jeu.partie, jeu, Partie);
         return r === undefined ? "" : JSON.stringify(r);
     }
 
     // What the scene item `nom` ("zone", "effets", "hud", "monde") shows: for
-    // each visible child, its sprite name and frame, picture or text, and place.
+    // each visible sprite, picture or text inside it, its name and frame (and
+    // atlas entry), picture or text, and place in that item.
     function dessines(nom) {
         var l = [], parent = trouver(jeu, nom);
-        var enfants = parent.children;
+        lister(parent, 0, 0, l);
+        return JSON.stringify({ x: parent.x, y: parent.y, objets: l });
+    }
+
+    function lister(item, x0, y0, l) {
+        var enfants = item.children;
         for (var i = 0; i < enfants.length; i++) {
-            var o = enfants[i];
+            var o = enfants[i], x = x0 + o.x, y = y0 + o.y;
             if (!o.visible)
                 continue;
             if (o.nom !== undefined)
-                l.push({ nom: o.nom, image: o.image, x: o.x, y: o.y });
+                l.push({ nom: o.nom, image: o.image, d: o.d, x: x, y: y });
             else if (o.texte !== undefined)
-                l.push({ texte: o.texte, style: o.style, x: o.x, y: o.y });
+                l.push({ texte: o.texte, style: o.style, x: x, y: y, largeur: o.width });
             else if (o.source !== undefined)
-                l.push({ source: String(o.source), x: o.x, y: o.y });
+                l.push({ source: String(o.source), x: x, y: y });
+            else
+                lister(o, x, y, l);
         }
-        return JSON.stringify({ x: parent.x, y: parent.y, objets: l });
     }
 
     function trouver(item, nom) {
