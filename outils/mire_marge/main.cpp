@@ -1,5 +1,6 @@
-// Writes the stand-in band: frame f, pixel (x, y) has red x mod 256, green
-// y mod 256 and blue 128 * (x >= 256) + 64 * (y >= 256) + 16 * f.
+// Writes the stand-in band: frame f, pixel (x, y) has red 7x mod 256, green
+// 11y mod 256 and blue 128 * (x >= 256) + 64 * (y >= 256) + 16 * f, so that
+// neighbours differ clearly and no two pixels of a frame are alike.
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -18,7 +19,7 @@ int main(int argc, char **argv)
         for (int y = 0; y < hauteur; ++y)
             for (int x = 0; x < largeur; ++x)
                 image.setPixel(f * largeur + x, y,
-                               qRgb(x & 255, y & 255,
+                               qRgb((x * 7) & 255, (y * 11) & 255,
                                     (x >> 8) * 128 + (y >> 8) * 64 + f * 16));
     const QString sortie = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(QFileInfo(sortie).path());
