@@ -37,6 +37,8 @@ ShaderEffect {
     readonly property real uMasque: actif ? masque : 0
     readonly property real uVignette: actif ? vignette : 0
 
+    // Opaque over the black base: nothing to blend, one write per pixel.
+    blending: false
     fragmentShader: [
         "#ifdef GL_ES",
         "#ifdef GL_FRAGMENT_PRECISION_HIGH",

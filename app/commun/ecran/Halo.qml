@@ -11,6 +11,7 @@ ShaderEffect {
 
     width: natif.width
     height: natif.height
+    blending: false
 
     fragmentShader: [
         "#ifdef GL_ES",
