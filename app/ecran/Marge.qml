@@ -14,6 +14,8 @@ Item {
     clip: true
 
     Image {
+        // A stand-in strip drawn by outils/mire_marge, until the harbour's
+        // picture "../images/fond_ecran.png" takes its place.
         source: "mire_marge.png"
         smooth: false
     }

@@ -20,10 +20,11 @@ struct Couleur
     Couleur operator*(double k) const { return {r * k, g * k, b * k}; }
 };
 
+// A texture holds premultiplied colours: a see-through texel reads darker.
 Couleur texel(const QImage &image, int x, int y)
 {
-    const QRgb c = image.pixel(std::clamp(x, 0, image.width() - 1),
-                               std::clamp(y, 0, image.height() - 1));
+    const QRgb c = qPremultiply(image.pixel(std::clamp(x, 0, image.width() - 1),
+                                            std::clamp(y, 0, image.height() - 1)));
     return {qRed(c) / 255.0, qGreen(c) / 255.0, qBlue(c) / 255.0};
 }
 
@@ -158,6 +159,7 @@ public:
 
         modele.natif = motif.convertToFormat(QImage::Format_RGB32);
         modele.marge = bande();
+        QVERIFY(modele.marge.size() == QSize(480, 270));
         modele.l = taille.width();
         modele.h = taille.height();
         const QVariantMap geo = m_ecran->property("geo").toMap();
@@ -209,7 +211,7 @@ private:
             return QImage();
         const QUrl source = marge->childItems().first()->property("source").toUrl();
         return QImage(QLatin1Char(':') + source.path()).copy(0, 0, 480, 270)
-            .convertToFormat(QImage::Format_RGB32);
+            .convertToFormat(QImage::Format_ARGB32);
     }
 
     QTemporaryDir m_dossier;
@@ -252,12 +254,6 @@ class TestCrt : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        QImage bande = QImage(QStringLiteral(":/app/ecran/mire_marge.png"));
-        QVERIFY(!bande.isNull());
-    }
-
     // With the look off at factor 3 each window pixel is one texel's exact colour.
     void eteintFacteurTrois()
     {
