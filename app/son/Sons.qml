@@ -2,6 +2,9 @@
 // voice channel and four effect channels taken in strict rotation. Every
 // request goes through the same logic whether sound is on or off, so the log,
 // the intervals and the jingle chains behave alike with `--muet`.
+// The music channel is two players: jingles play as Audio, loops as a
+// SoundEffect over WAV, because Audio leaves an audible gap at each turn of a
+// loop and SoundEffect does not.
 import QtQuick 2.4
 import QtMultimedia 5.4
 import "catalogue.js" as Catalogue
@@ -58,18 +61,22 @@ Item {
         var p = Catalogue.piste(id);
         if (id !== musique)
             prive.noter(id);
-        if (id === musique && canalMusique.playbackState === Audio.PlayingState)
+        if (id === musique && prive.musiqueJoue())
             return;
         musique = id;
         fondAttendu = undefined;
         jingle = p !== undefined && p.type === "jingle";
         debutJingle = prive.maintenant();
-        canalMusique.stop();
+        prive.arreterCanalMusique();
         if (!actif || p === undefined)
             return;
-        canalMusique.loops = p.boucle ? Audio.Infinite : 1;
-        canalMusique.source = prive.fichier(p);
-        canalMusique.play();
+        if (p.boucle) {
+            boucleMusique.source = prive.fichier(p);
+            boucleMusique.play();
+        } else {
+            canalMusique.source = prive.fichier(p);
+            canalMusique.play();
+        }
     }
 
     function fond(id) {
@@ -92,14 +99,24 @@ Item {
         musique = "";
         fondAttendu = undefined;
         jingle = false;
-        canalMusique.stop();
+        prive.arreterCanalMusique();
     }
 
+    // A SoundEffect cannot pause: a paused loop runs on muted and comes back
+    // where it has got to.
     function pause(oui) {
-        if (oui)
+        if (oui) {
             canalMusique.pause();
-        else if (actif && musique !== "")
-            canalMusique.play();
+            boucleMusique.muted = true;
+        } else if (actif && musique !== "") {
+            if (boucleMusique.source.toString() !== "") {
+                boucleMusique.muted = false;
+                if (!boucleMusique.playing)
+                    boucleMusique.play();
+            } else {
+                canalMusique.play();
+            }
+        }
     }
 
     function musiqueNiveau(n) {
@@ -109,7 +126,7 @@ Item {
     onActifChanged: {
         if (!actif) {
             jingle = false;
-            canalMusique.stop();
+            prive.arreterCanalMusique();
             canalVoix.stop();
             for (var i = 0; i < prive.effets.length; i++)
                 prive.effets[i].stop();
@@ -134,10 +151,27 @@ Item {
                 console.log("FANALIS_SON " + maintenant() + " " + id);
         }
 
-        // The file of the format this system plays, beside the catalogue.
+        function musiqueJoue() {
+            return canalMusique.playbackState === Audio.PlayingState
+                || (boucleMusique.playing && !boucleMusique.muted);
+        }
+
+        // Both players stop, and the loop forgets its file so that a paused
+        // jingle is told from a paused loop.
+        function arreterCanalMusique() {
+            canalMusique.stop();
+            boucleMusique.stop();
+            boucleMusique.muted = false;
+            boucleMusique.source = "";
+        }
+
+        // The file of the format this system plays, beside the catalogue;
+        // loops are WAV everywhere.
         function fichier(p) {
             var f = p.fichier;
-            if (Qt.platform.os === "osx" || Qt.platform.os === "ios")
+            if (p.boucle)
+                f = f.replace(".ogg", ".wav");
+            else if (Qt.platform.os === "osx" || Qt.platform.os === "ios")
                 f = f.replace(".ogg", ".m4a");
             else if (Qt.platform.os === "windows")
                 f = f.replace(".ogg", ".mp3");
@@ -170,6 +204,14 @@ Item {
                 prive.finJingle();
         }
         onError: prive.finJingle()
+    }
+
+    SoundEffect {
+        id: boucleMusique
+
+        objectName: "boucle"
+        loops: SoundEffect.Infinite
+        volume: root.volumeMusique
     }
 
     Audio { id: canalVoix; objectName: "voix"; volume: root.volumeBruitages }

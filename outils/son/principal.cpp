@@ -1,6 +1,6 @@
 // The sound tool: reads the rows of the track catalogue, composes and renders
 // every track at its catalogue length on all cores, levels it and writes it
-// as Ogg Vorbis into the resource tree.
+// into the resource tree: the loops as WAV, everything else as Ogg Vorbis.
 //   sons <catalogue.js> <output folder>
 #include "synthe.h"
 
@@ -45,6 +45,10 @@ double niveauDe(const std::string &type)
         return 0.16;
     return 0.14;
 }
+// The loops play through the low-latency sound-effect path, which loops
+// without a gap but takes plain PCM: 16-bit WAV at 24 kHz keeps them at a
+// tenth of the size of CD rate while the band stays above 11 kHz.
+constexpr int TAUX_BOUCLE = 24000;
 constexpr double PLAFOND = 0.8; // -1.9 dBFS, room for the encoder's overshoot
 // Vorbis quality (-0.1..1): about 64 kbit/s mono, clean for this material.
 constexpr float QUALITE = 0.2f;
@@ -55,6 +59,41 @@ uint32_t empreinte(const std::string &s)
     for (unsigned char c : s)
         h = (h ^ c) * 16777619u;
     return h;
+}
+
+void ecrireWav(const std::string &chemin, const std::vector<float> &s)
+{
+    const uint32_t octets = static_cast<uint32_t>(s.size() * 2);
+    std::string entete = "RIFF";
+    auto mot32 = [&entete](uint32_t v) {
+        for (int k = 0; k < 4; k++)
+            entete += static_cast<char>((v >> (8 * k)) & 0xff);
+    };
+    auto mot16 = [&entete](uint16_t v) {
+        entete += static_cast<char>(v & 0xff);
+        entete += static_cast<char>(v >> 8);
+    };
+    mot32(36 + octets);
+    entete += "WAVEfmt ";
+    mot32(16);
+    mot16(1); // PCM
+    mot16(1); // mono
+    mot32(static_cast<uint32_t>(son::TAUX));
+    mot32(static_cast<uint32_t>(son::TAUX * 2));
+    mot16(2);
+    mot16(16);
+    entete += "data";
+    mot32(octets);
+    std::string donnees(octets, '\0');
+    for (size_t i = 0; i < s.size(); i++) {
+        const long v = std::lround(std::max(-1.0f, std::min(1.0f, s[i])) * 32767.0f);
+        donnees[2 * i] = static_cast<char>(v & 0xff);
+        donnees[2 * i + 1] = static_cast<char>((v >> 8) & 0xff);
+    }
+    std::ofstream sortie(chemin, std::ios::binary);
+    sortie << entete << donnees;
+    if (!sortie)
+        throw std::runtime_error("cannot write " + chemin);
 }
 
 void ecrireOgg(const std::string &chemin, const std::string &id, const std::vector<float> &s)
@@ -148,6 +187,8 @@ int main(int argc, char **argv)
         return 1;
     }
     const std::string dossier = argv[2];
+    // A fresh folder: no file of an earlier format lingers in the resources.
+    std::filesystem::remove_all(dossier);
     std::filesystem::create_directories(dossier);
     std::atomic<size_t> suivant{0};
     std::atomic<bool> echec{false};
@@ -155,17 +196,21 @@ int main(int argc, char **argv)
         for (size_t i; (i = suivant++) < rangees.size();) {
             const Rangee &r = rangees[i];
             try {
+                const bool boucle = r.type == "musique";
+                son::TAUX = boucle ? TAUX_BOUCLE : 44100;
                 son::Tampon t = composer(r);
                 son::niveler(t, niveauDe(r.type), PLAFOND);
-                ecrireOgg(dossier + "/" + r.id + ".ogg", r.id, t.s);
+                if (boucle)
+                    ecrireWav(dossier + "/" + r.id + ".wav", t.s);
+                else
+                    ecrireOgg(dossier + "/" + r.id + ".ogg", r.id, t.s);
             } catch (const std::exception &e) {
                 std::cerr << "sons: " << r.id << ": " << e.what() << "\n";
                 echec = true;
             }
         }
     };
-    // Longest tracks first would balance better, but the catalogue opens with
-    // the long loops already.
+    // The catalogue opens with the long loops, so the threads stay balanced.
     std::vector<std::thread> fils;
     const unsigned n = std::max(1u, std::thread::hardware_concurrency());
     for (unsigned k = 0; k < n; k++)

@@ -10,7 +10,9 @@
 
 namespace son {
 
-constexpr int TAUX = 44100;
+// Sample rate of the track being rendered on this thread: the loops are
+// rendered at a lower rate than the rest (see principal.cpp).
+inline thread_local int TAUX = 44100;
 constexpr double PI = 3.14159265358979323846;
 
 // A track being rendered. A looping track wraps every write around its end,

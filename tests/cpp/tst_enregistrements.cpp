@@ -61,6 +61,28 @@ bool decoder(const QString &chemin, std::vector<float> &s, int &taux)
     return n == 0;
 }
 
+// Reads a 16-bit PCM mono WAV.
+bool lireWav(const QString &chemin, std::vector<float> &s, int &taux)
+{
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray o = fichier.readAll();
+    auto mot = [&o](int i, int n) {
+        quint32 v = 0;
+        for (int k = n - 1; k >= 0; k--)
+            v = (v << 8) | static_cast<unsigned char>(o[i + k]);
+        return v;
+    };
+    if (o.size() < 44 || !o.startsWith("RIFF") || o.mid(8, 4) != "WAVE" || mot(20, 2) != 1 || mot(22, 2) != 1
+        || mot(34, 2) != 16 || o.mid(36, 4) != "data" || static_cast<int>(mot(40, 4)) != o.size() - 44)
+        return false;
+    taux = static_cast<int>(mot(24, 4));
+    for (int i = 44; i + 1 < o.size(); i += 2)
+        s.push_back(static_cast<qint16>(mot(i, 2)) / 32768.0f);
+    return true;
+}
+
 double db(double x) { return 20.0 * std::log10(std::max(x, 1e-9)); }
 
 } // namespace
@@ -84,7 +106,8 @@ private slots:
         QCOMPARE(pistes.property(QStringLiteral("length")).toInt(), 54);
     }
 
-    // The resources hold exactly one file per track.
+    // The resources hold exactly one file per track: WAV for the loops (they
+    // play through the gapless loop player), Ogg Vorbis for the rest.
     void unFichierParPiste()
     {
         QStringList fichiers, attendus;
@@ -92,7 +115,8 @@ private slots:
         while (it.hasNext())
             fichiers << it.next().section(QLatin1Char('/'), -1);
         for (int i = 0; i < 54; i++)
-            attendus << pistes.property(i).property(QStringLiteral("id")).toString() + QStringLiteral(".ogg");
+            attendus << pistes.property(i).property(QStringLiteral("id")).toString()
+                    + QLatin1String(pistes.property(i).property(QStringLiteral("boucle")).toBool() ? ".wav" : ".ogg");
         fichiers.sort();
         attendus.sort();
         QCOMPARE(fichiers, attendus);
@@ -118,7 +142,11 @@ private slots:
         QFETCH(bool, boucle);
         std::vector<float> s;
         int taux = 0;
-        QVERIFY(decoder(QStringLiteral(":/app/sons/%1.ogg").arg(QString::fromLatin1(QTest::currentDataTag())), s, taux));
+        const QString id = QString::fromLatin1(QTest::currentDataTag());
+        if (boucle)
+            QVERIFY(lireWav(QStringLiteral(":/app/sons/%1.wav").arg(id), s, taux));
+        else
+            QVERIFY(decoder(QStringLiteral(":/app/sons/%1.ogg").arg(id), s, taux));
         QVERIFY(s.size() > 1000);
 
         const double secondes = static_cast<double>(s.size()) / taux;

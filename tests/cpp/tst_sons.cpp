@@ -155,8 +155,8 @@ private slots:
     }
 
     // With sound on, effects take the four channels in strict rotation (the
-    // fifth cuts the first) and voices their own; the files are the Ogg ones
-    // beside the catalogue. No audio device here: it must stay silent and calm.
+    // fifth cuts the first) and voices their own; the files lie beside the
+    // catalogue. No audio device here: it must stay silent and calm.
     void canaux()
     {
         executer(QStringLiteral("actif = true; jouer('credit'); jouer('curseur'); jouer('valide'); jouer('refus');"
@@ -167,8 +167,13 @@ private slots:
         QCOMPARE(source("effet1"), QStringLiteral("qrc:/app/sons/curseur.ogg"));
         QCOMPARE(source("effet3"), QStringLiteral("qrc:/app/sons/refus.ogg"));
         QCOMPARE(source("voix"), QStringLiteral("qrc:/app/sons/voix_bravo.ogg"));
-        executer(QStringLiteral("jouerMusique('titre'); ~300; arreterMusique()"));
-        QCOMPARE(source("musique"), QStringLiteral("qrc:/app/sons/titre.ogg"));
+        // Loops are WAV on the loop player, jingles Ogg on the other one.
+        executer(QStringLiteral("jouerMusique('titre'); ~300"));
+        QCOMPARE(source("boucle"), QStringLiteral("qrc:/app/sons/titre.wav"));
+        executer(QStringLiteral("pause(true); pause(false); jouerMusique('reprise'); ~300"));
+        QCOMPARE(source("musique"), QStringLiteral("qrc:/app/sons/reprise.ogg"));
+        QCOMPARE(source("boucle"), QString());
+        executer(QStringLiteral("arreterMusique()"));
         QCOMPARE(executer(QStringLiteral("musique")).toString(), QString());
     }
 };
