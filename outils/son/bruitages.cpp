@@ -129,7 +129,7 @@ const std::map<std::string, std::function<void(Tampon &, Hasard &, double)>> BRU
             jouerNote(t, {k * 0.6 + 0.3, 0.28, 76, 0.28, P::Carre}, h);
             taiko(t, k * 0.6, 0.5, h, 0.8);
         }
-        gong(t, 1.8, 0.7, 0.97, 75);
+        gong(t, 1.8, 1.0, 0.97, 110);
     }},
     {"phase", [](Tampon &t, Hasard &h, double) {
         gong(t, 0.0, 0.7, 2.0, 85);

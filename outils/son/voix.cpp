@@ -82,11 +82,11 @@ Tampon composerVoix(const std::string &id, double duree)
         const size_t k = static_cast<size_t>(x);
         const double fr = x - k;
         double e = brut[k] * (1.0 - fr) + (k + 1 < brut.size() ? brut[k + 1] * fr : 0.0);
-        // Band of a cabinet speaker: 180 Hz to 4.5 kHz.
+        // Band of a cabinet speaker: 180 Hz to about 4 kHz.
         passeHaut = 0.975 * (passeHaut + e - precedent);
         precedent = e;
-        bas1 += 0.45 * (passeHaut - bas1);
-        bas2 += 0.45 * (bas1 - bas2);
+        bas1 += 0.6 * (passeHaut - bas1);
+        bas2 += 0.6 * (bas1 - bas2);
         v[static_cast<size_t>(i)] = std::tanh(bas2 * 3.5);
     }
     const long d = std::lround(debut * TAUX), doublure = std::lround(0.011 * TAUX);
