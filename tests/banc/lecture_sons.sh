@@ -11,4 +11,4 @@ serveur=$!
 trap 'kill $serveur; rm -rf "$dossier"' EXIT
 for i in 1 2 3 4 5 6 7 8 9 10; do pactl info >/dev/null 2>&1 && break; sleep 0.3; done
 pactl set-default-sink nul
-"$1/tests/banc/banc_sons" || { cat "$dossier/log"; pactl list short sinks; exit 1; }
+"$1/banc_sons" || { cat "$dossier/log"; pactl list short sinks; exit 1; }
