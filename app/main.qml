@@ -1,9 +1,11 @@
 // The root scene. For now it holds the durable save, the platform layer and
 // the cabinet view: once the save has been read it is synchronised with the
-// platform's cloud copy, then the cabinet starts.
+// platform's cloud copy, the saved language is loaded, then the cabinet
+// starts.
 import QtQuick 2.4
 import fbx.application 1.0
 import "borne"
+import "i18n"
 
 Application {
     id: root
@@ -16,7 +18,11 @@ Application {
 
         onLu: {
             plateforme.synchroniser();
-            borne.demarrer();
+            // An unreadable catalogue never stops the start: the cabinet
+            // starts once the language module is done, with or without it.
+            Langue.choisir(memoire.reglages.jeu.langue, function () {
+                borne.demarrer();
+            });
         }
     }
 
