@@ -1,7 +1,7 @@
 // What a player hears: plays through the real audio path (a PulseAudio server
 // with a null sink, started by lecture_sons.sh) and records the sink's monitor
-// with parec, then prints the delay from jouer() to sound for effects and
-// voices, and the gap at the seam of a music loop.
+// with parec, then prints the delay from jouer() to sound for effects, a
+// voice and a jingle, and the gap at the seam of a music loop.
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
@@ -88,10 +88,11 @@ int main(int argc, char **argv)
     }
 
     // Delay of each effect and voice from the request to its first sound.
-    for (const char *id : {"curseur", "curseur", "tir", "valide", "impact", "credit", "voix_partez", "curseur"}) {
+    // The last one is a jingle, on the music channel.
+    for (const char *id : {"curseur", "curseur", "tir", "valide", "impact", "credit", "voix_partez", "curseur", "reprise"}) {
         const double t = static_cast<double>(e.horloge.nsecsElapsed()) / 1e6;
         QMetaObject::invokeMethod(sons, "jouer", Q_ARG(QVariant, QString::fromLatin1(id)));
-        attendre(1300);
+        attendre(2600);
         const size_t i = e.apres(t, 0.003f);
         if (i == static_cast<size_t>(-1))
             std::printf("effect %-12s no sound\n", id);
