@@ -95,7 +95,7 @@ const std::map<std::string, std::function<void(Tampon &, Hasard &, double)>> BRU
     {"perle", [](Tampon &t, Hasard &h, double) {
         arpege(t, h, 0.0, 0.06, {74, 78, 81, 86, 90, 93}, 0.22, P::Pulse25);
         cloche(t, 0.36, 98, 0.25, 0.6);
-        souffle(t, 0.0, 0.9, 2000, 9000, 0.3, h);
+        souffle(t, 0.0, 0.9, 2000, 9000, 0.12, h);
     }},
     {"petard_gagne", [](Tampon &t, Hasard &h, double) {
         souffle(t, 0.0, 0.3, 3000, 5000, 0.4, h);
