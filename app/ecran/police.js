@@ -13,7 +13,7 @@ var TONOS = {
     "ΐ": "Ϊ", "ΰ": "Ϋ"
 };
 
-var P = Sprites.police;
+var P = Sprites.table.police;
 
 function estLarge(c) {
     return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0x33FF)

@@ -25,7 +25,7 @@ TestCase {
     }
 
     function test_metriques() {
-        var p = Sprites.police;
+        var p = Sprites.table.police;
         compare(Object.keys(p.avances).length, 245);
         compare(Object.keys(p.alias).length, 44);
         compare(Object.keys(p.grand.avances).length, 86);
