@@ -1,8 +1,11 @@
-// The root scene. For now it keeps the settings store and the cabinet view,
-// and starts the cabinet once the store has loaded.
+// The root scene. For now it holds the durable save, the platform layer and
+// the cabinet view: once the save has been read it is synchronised with the
+// platform's cloud copy, the saved language is loaded, then the cabinet
+// starts.
 import QtQuick 2.4
 import fbx.application 1.0
 import "borne"
+import "i18n"
 
 Application {
     id: root
@@ -10,10 +13,25 @@ Application {
     // True on the set-top box, whose own Application has no `hote` property.
     readonly property bool surBox: root.hote !== true
 
-    Settings {
-        id: magasin
+    Memoire {
+        id: memoire
 
-        onReady: borne.demarrer()
+        onLu: {
+            plateforme.synchroniser();
+            // An unreadable catalogue never stops the start: the cabinet
+            // starts once the language module is done, with or without it.
+            Langue.choisir(memoire.reglages.jeu.langue, function () {
+                borne.demarrer();
+            });
+        }
+    }
+
+    Plateforme {
+        id: plateforme
+
+        memoire: memoire
+        // The box publishes no provider.
+        fournisseur: typeof plateformeHote !== "undefined" ? plateformeHote : null
     }
 
     Borne {

@@ -1,6 +1,6 @@
 #include "demarrage.h"
 
-#include "fournisseur.h"
+#include "fauxfournisseur.h"
 #include "statistiques.h"
 #include "vue.h"
 

@@ -21,6 +21,13 @@ class Fournisseur : public QObject
 public:
     explicit Fournisseur(QObject *parent = nullptr);
 
+    // The controller family of a controller's name: "deck", "playstation",
+    // "nintendo", or "xbox" for every other name.
+    static QString famille(const QString &nom);
+    // The value of `manette` for the first connected controller's name (null
+    // when none is connected) on a Steam Deck or not.
+    static QString manettePour(const QString &premier, bool deck);
+
     QString manette() const { return m_manette; }
     bool tv() const { return m_tv; }
     bool deck() const { return m_deck; }
@@ -66,11 +73,10 @@ protected:
     bool m_deck = false;
 
 private:
+    void detecterManette();
+
     QString nomVisible() const { return nom(); }
     bool notifieVisible() const { return notifie(); }
 };
-
-// The provider this run uses, owned by `parent`.
-Fournisseur *choisirFournisseur(const QStringList &arguments, QObject *parent);
 
 }

@@ -11,6 +11,8 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/hote/qml"));
+        // As the host does: catalogues are read by the scene's XMLHttpRequest.
+        qputenv("QML_XHR_ALLOW_FILE_READ", "1");
     }
 };
 

@@ -1,0 +1,605 @@
+// Backdrops: three parallax layers for each place of the festival, the text
+// screens' quay, the title with its logo and reflection, and the veils.
+// Every backdrop frame tiles vertically without a seam: it is drawn on a
+// canvas three frames high and folded onto one, so whatever crosses the
+// bottom edge comes back at the top.
+#include "dessins.h"
+
+#include <cmath>
+
+namespace sprites {
+
+namespace {
+
+constexpr int L = 480, H = 270;
+
+// A canvas three backdrop frames high; y 0 of the frame is row H.
+struct Haut
+{
+    Toile t{L, 3 * H};
+    void px(int x, int y, QRgb c) { t.px(x, y + H, c); }
+    void rect(int x, int y, int w, int h, QRgb c) { t.rect(x, y + H, w, h, c); }
+    void ovale(double x, double y, double rx, double ry, QRgb c) { t.ovale(x, y + H, rx, ry, c); }
+    void ligne(int x0, int y0, int x1, int y1, QRgb c) { t.ligne(x0, y0 + H, x1, y1 + H, c); }
+    void poly(QVector<QPointF> p, QRgb c)
+    {
+        for (QPointF &q : p) q.ry() += H;
+        t.poly(p, c);
+    }
+    void trame(int x, int y, int w, int h, QRgb c, int phase = 0) { t.trame(x, y + H, w, h, c, phase + H); }
+    QRgb at(int x, int y) const { return t.at(x, y + H); }
+    // Folds the three frames onto the middle one.
+    void replier(Toile &sortie) const
+    {
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < L; ++x) {
+                QRgb v = t.at(x, y + H);
+                for (int k : {0, 2}) {
+                    const QRgb w = t.at(x, y + k * H);
+                    if (qAlpha(w)) v = w;
+                }
+                sortie.px(x, y, v);
+            }
+    }
+};
+
+double periodique(double y, int k) { return std::sin(6.283185307179586 * k * y / H); }
+
+// Water: a dark ground, ripples that drift with the frames, and the
+// reflections of lanterns breaking up on it.
+void eau(Haut &h, int f, QRgb fond, QRgb vague, QRgb reflet, uint32_t g)
+{
+    h.rect(0, 0, L, H, fond);
+    for (int k = 0; k < 420; ++k) {
+        const int x = int(hasard(g, k, 1) * L), y = int(hasard(g, k, 2) * H);
+        const int len = 2 + int(hasard(g, k, 3) * 5);
+        const int dx = ((k & 1) ? f : -f) * 2;
+        const int l = len - ((f + k) % 4 == 0 ? 1 : 0);
+        h.rect(x + dx, y, l, 1, vague);
+    }
+    for (int k = 0; k < 14; ++k) {
+        const int x = int(hasard(g, k, 9) * L);
+        const int y = int(hasard(g, k, 10) * H);
+        for (int r = 0; r < 14; r += 2) {
+            const int w = 3 - r / 6 + ((r / 2 + f + k) % 3 == 0 ? 1 : 0);
+            const int o = int(std::lround(std::sin((r + f * 3 + k) * 0.9) * 1.5));
+            h.rect(x - w / 2 + o, y + r, w, 1, reflet);
+        }
+    }
+}
+
+// Night ground, with a faint periodic dither so that it is not flat.
+void sol(Haut &h, QRgb fond, QRgb grain, uint32_t g)
+{
+    h.rect(0, 0, L, H, fond);
+    for (int k = 0; k < 900; ++k)
+        h.px(int(hasard(g, k, 1) * L), int(hasard(g, k, 2) * H), grain);
+}
+
+// A string of lanterns sagging between the two sides of the screen.
+void guirlande(Haut &h, double y, double creux, int n, int f, uint32_t g, bool grosses)
+{
+    auto courbe = [&](double x) { return y + creux * (1 - std::pow((x - L / 2.0) / (L / 2.0), 2)); };
+    for (int x = 0; x < L; ++x)
+        h.px(x, int(courbe(x)), P::fil);
+    for (int k = 0; k < n; ++k) {
+        const double x = (k + 0.5) * L / n;
+        const double sw = std::sin((f + k) * 1.5708) * 0.8;
+        const double cy = courbe(x) + 2;
+        const QRgb c = (bruit(g, k) % 3 == 0) ? P::ambre : P::rouge;
+        const double rx = grosses ? 4 : 2.5, ry = grosses ? 5 : 3;
+        h.ligne(int(x), int(cy - 2), int(x + sw), int(cy + 1), P::fil);
+        h.ovale(x + sw, cy + ry + 1, rx, ry, c);
+        h.ovale(x + sw, cy + ry + 1, rx * 0.45, ry * 0.55, (f + k) % 4 == 0 ? P::creme : P::or_);
+        h.rect(int(x + sw - rx * 0.6), int(cy + 1), int(rx * 1.2) + 1, 1, P::bronze);
+        h.rect(int(x + sw - rx * 0.6), int(cy + 2 * ry + 1), int(rx * 1.2) + 1, 1, P::bronze);
+    }
+}
+
+// Paper sky lanterns rising, each a warm dot with a dim halo.
+void lanternesCiel(Haut &h, int n, int f, uint32_t g, bool grosses)
+{
+    for (int k = 0; k < n; ++k) {
+        const double x = hasard(g, k, 1) * L;
+        const double y = hasard(g, k, 2) * H;
+        const double r = grosses ? 2 + hasard(g, k, 3) * 2 : 1.5;
+        const bool vif = (f + k) % 4 != 0;
+        h.trame(int(x - r - 2), int(y - r - 2), int(2 * r + 5), int(2 * r + 6), P::bronze);
+        h.ovale(x, y, r, r * 1.3, P::ambre);
+        h.ovale(x, y + r * 0.3, r * 0.5, r * 0.6, vif ? P::or_ : P::creme);
+        h.rect(int(x - r * 0.6), int(y - r * 1.3), int(r * 1.2) + 1, 1, P::bordeaux);
+    }
+}
+
+// A pagoda from above: tiers of hipped roofs, each four sloping faces lit
+// from the top-left, with gold-tipped corners.
+void pagode(Haut &h, int cx, int cy, int taille)
+{
+    for (int e = 0; e < 3; ++e) {
+        const int s = (taille - e * taille / 3) / 2;
+        h.rect(cx - s - 1, cy - s - 1, 2 * s + 3, 2 * s + 3, P::contour);
+        for (int j = -s; j <= s; ++j)
+            for (int i = -s; i <= s; ++i) {
+                // four sloping faces, lit from the top-left
+                const bool haut = -j >= std::abs(i), gauche = -i >= std::abs(j);
+                const QRgb c = haut ? P::jadeFonce : gauche ? P::jadeFonce : P::jadeNoir;
+                const bool rang = ((haut || (j >= std::abs(i))) ? std::abs(j) : std::abs(i)) % 3 == 0;
+                h.px(cx + i, cy + j, rang ? P::contour : c);
+            }
+        for (int k = -s; k <= s; ++k) {
+            h.px(cx + k, cy + k, P::bronze);
+            h.px(cx + k, cy - k, P::bronze);
+        }
+        for (int q : {-1, 1})
+            for (int r : {-1, 1}) {
+                h.px(cx + q * (s + 1), cy + r * (s + 1), P::ambre);
+                h.px(cx + q * (s + 2), cy + r * (s + 2), P::or_);
+            }
+    }
+    h.ovale(cx, cy, 2.5, 2.5, P::or_);
+    h.px(cx, cy, P::creme);
+}
+
+// A junk at anchor, from above, in backdrop colours.
+// A sampan at its mooring, from above: a hull pointed at both ends, a deck,
+// an arched mat canopy and a lantern at the bow.
+void barque(Haut &h, double x, double y, double s, int f, bool lanterne)
+{
+    h.poly({{x, y - 14 * s}, {x + 5 * s, y - 8 * s}, {x + 6 * s, y + 4 * s}, {x, y + 14 * s}, {x - 6 * s, y + 4 * s}, {x - 5 * s, y - 8 * s}}, P::contour);
+    h.poly({{x, y - 13 * s}, {x + 4 * s, y - 8 * s}, {x + 5 * s, y + 4 * s}, {x, y + 13 * s}, {x - 5 * s, y + 4 * s}, {x - 4 * s, y - 8 * s}}, P::brun);
+    h.poly({{x, y - 11 * s}, {x + 3 * s, y - 7 * s}, {x + 4 * s, y + 4 * s}, {x, y + 11 * s}, {x - 4 * s, y + 4 * s}, {x - 3 * s, y - 7 * s}}, P::brunNoir);
+    h.rect(int(x - 4 * s), int(y - 4 * s), int(8 * s) + 1, int(8 * s), P::bronze);
+    for (double k = -3.5; k < 4; k += 2)
+        h.rect(int(x - 4 * s), int(y + k * s), int(8 * s) + 1, 1, P::brun);
+    h.rect(int(x - 4 * s), int(y - 4 * s), 1, int(8 * s), P::cuivre);
+    if (lanterne) {
+        h.trame(int(x - 3), int(y + 7 * s - 3), 7, 7, P::brun);
+        h.ovale(x, y + 8 * s, 1.5, 2, (f & 1) ? P::or_ : P::ambre);
+    }
+}
+
+void quais(Toile &sortie, int couche, int f)
+{
+    Haut h;
+    const uint32_t g = 101 + couche;
+    if (couche == 0) {
+        eau(h, f, P::nuit1, P::nuit2, P::bronze, g);
+    } else if (couche == 1) {
+        // wooden quays along both sides, with bollards, crates and sampans
+        for (int cote = 0; cote < 2; ++cote) {
+            const int x0 = cote ? 368 : 0, w = 112;
+            h.rect(x0, 0, w, H, P::brunNoir);
+            for (int y = 0; y < H; y += 4) h.rect(x0, y, w, 1, P::contour);
+            for (int y = 0; y < H; y += 4)
+                for (int x = x0 + (y * 7) % 23; x < x0 + w; x += 23) h.px(x, y + 2, P::contour);
+            h.rect(cote ? x0 : x0 + w - 3, 0, 3, H, P::brun);
+            // lamp posts along the edge, each with its pool of light
+            for (int k = 0; k < 3; ++k) {
+                const int y = 40 + k * 90, x = cote ? x0 + 12 : x0 + w - 14;
+                for (int j = -10; j <= 10; ++j)
+                    for (int i = -12; i <= 12; ++i)
+                        if (i * i + j * j * 1.4 < 130 && ((i + j) & 1) == 0 && h.at(x + i, y + j) == P::brunNoir)
+                            h.px(x + i, y + j, P::brun);
+                h.rect(x - 1, y - 1, 3, 3, P::contour);
+                h.ovale(x + 0.5, y + 0.5, 2, 2, (f + k) % 4 ? P::ambre : P::or_);
+                h.px(x, y, P::creme);
+            }
+            for (int k = 0; k < 6; ++k) {
+                const int y = 20 + k * 45;
+                h.ovale(cote ? x0 + 6 : x0 + w - 7, y, 3, 3, P::ardoise);
+                h.px(cote ? x0 + 5 : x0 + w - 8, y - 1, P::gris);
+                const int cx = cote ? x0 + 30 + (k % 3) * 18 : x0 + 20 + (k % 2) * 30;
+                h.rect(cx, y + 10, 12, 10, P::bois);
+                h.rect(cx, y + 10, 12, 1, P::cuivre);
+                h.ligne(cx, y + 10, cx + 11, y + 19, P::brun);
+            }
+            // pier fingers reaching into the water
+            for (int k = 0; k < 2; ++k) {
+                const int y = 60 + k * 135;
+                const int px0 = cote ? 330 : 112;
+                h.rect(px0, y, 38, 10, P::brunNoir);
+                for (int i = px0; i < px0 + 38; i += 4) h.rect(i, y, 1, 10, P::contour);
+                barque(h, cote ? 346 : 132, y + 34, 1.3, f + k, true);
+            }
+        }
+    } else {
+        guirlande(h, -6, 26, 16, f, g, false);
+        guirlande(h, 128, 18, 12, f + 1, g + 1, true);
+    }
+    h.replier(sortie);
+}
+
+void marche(Toile &sortie, int couche, int f)
+{
+    Haut h;
+    const uint32_t g = 201 + couche;
+    if (couche == 0) {
+        sol(h, P::nuit1, P::nuit2, g);
+        for (int y = 0; y < H; y += 9)
+            for (int x = (y / 9 % 2) * 6; x < L; x += 12) h.rect(x, y, 1, 9, P::nuit0);
+        for (int y = 0; y < H; y += 9) h.rect(0, y, L, 1, P::nuit0);
+        // light spilling from the stalls
+        for (int k = 0; k < 10; ++k) {
+            const int x = (k & 1) ? 110 + int(hasard(g, k) * 30) : 340 + int(hasard(g, k) * 30);
+            h.trame(x, int(hasard(g, k, 2) * H), 24, 18, (f + k) % 4 ? P::brunNoir : P::brun);
+        }
+    } else if (couche == 1) {
+        // stalls with striped awnings on both sides of the street
+        for (int k = 0; k < 10; ++k) {
+            const int cote = k & 1;
+            const int y = (k / 2) * 54 + cote * 27;
+            const int x = cote ? 356 + int(hasard(g, k) * 40) : 20 + int(hasard(g, k) * 40);
+            const int w = 60 + int(hasard(g, k, 1) * 40), hh = 30;
+            h.rect(x - 1, y - 1, w + 2, hh + 2, P::contour);
+            const QRgb a = k % 3 == 0 ? P::bordeaux : k % 3 == 1 ? P::sang : P::bronze;
+            for (int i = 0; i < w; ++i)
+                h.rect(x + i, y, 1, hh, (i / 5) % 2 ? a : P::brunNoir);
+            h.rect(x, y + hh - 2, w, 2, P::contour);
+            for (int i = x + 3; i < x + w; i += 10)
+                h.ovale(i, y + hh + 2, 1.5, 2, (f + i / 10) % 3 ? P::ambre : P::or_);
+        }
+    } else {
+        // bunting and lanterns over the street
+        for (int b = 0; b < 2; ++b) {
+            const double y0 = 30 + b * 135;
+            for (int x = 0; x < L; ++x) h.px(x, int(y0 + 10 * std::sin(x * 3.1416 / L)), P::fil);
+            for (int x = 6; x < L; x += 14) {
+                const double y = y0 + 10 * std::sin(x * 3.1416 / L);
+                const QRgb c = (x / 14) % 3 == 0 ? P::jadeFonce : (x / 14) % 3 == 1 ? P::bordeaux : P::bronze;
+                const double sway = ((x / 14 + f) & 1) ? 1 : 0;
+                h.poly({{double(x - 4), y}, {double(x + 4), y}, {x + sway, y + 8}}, c);
+            }
+        }
+        guirlande(h, 90, 14, 10, f, g, true);
+    }
+    h.replier(sortie);
+}
+
+void pont(Toile &sortie, int couche, int f)
+{
+    Haut h;
+    const uint32_t g = 301 + couche;
+    if (couche == 0) {
+        eau(h, f, P::nuit2, P::nuit3, P::cuivre, g);
+        // the banks
+        for (int y = 0; y < H; ++y) {
+            const int b = 40 + int(8 * periodique(y, 2) + 4 * periodique(y, 5));
+            h.rect(0, y, b, 1, P::jadeNoir);
+            h.rect(L - b - 4, y, b + 4, 1, P::jadeNoir);
+        }
+    } else if (couche == 1) {
+        // an arched bridge across the river, its deck and its rails
+        const int y = 100;
+        h.rect(0, y - 2, L, 40, P::contour);
+        h.rect(0, y, L, 36, P::bois);
+        for (int x = 0; x < L; x += 6) h.rect(x, y, 1, 36, P::brun);
+        h.rect(0, y, L, 3, P::bordeaux);
+        h.rect(0, y + 33, L, 3, P::bordeaux);
+        for (int x = 10; x < L; x += 40) {
+            h.rect(x, y - 3, 4, 42, P::rouge);
+            h.ovale(x + 2, y + 1, 2.5, 3, (f + x / 40) % 3 ? P::or_ : P::creme);
+            h.ovale(x + 2, y + 34, 2.5, 3, (f + x / 40 + 1) % 3 ? P::or_ : P::creme);
+        }
+        // piers in the water below, stones on the banks
+        for (int k = 0; k < 20; ++k)
+            h.ovale(hasard(g, k) < 0.5 ? hasard(g, k, 1) * 40 : L - hasard(g, k, 1) * 40, hasard(g, k, 2) * H, 3, 2, P::ardoise);
+    } else {
+        lanternesCiel(h, 22, f, g, false);
+        guirlande(h, 200, 20, 14, f, g, false);
+    }
+    h.replier(sortie);
+}
+
+void port(Toile &sortie, int couche, int f)
+{
+    Haut h;
+    const uint32_t g = 401 + couche;
+    if (couche == 0) {
+        eau(h, f, P::nuit0, P::nuit2, P::nuit4, g);
+    } else if (couche == 1) {
+        for (int k = 0; k < 7; ++k) {
+            const double x = k & 1 ? 40 + hasard(g, k) * 60 : 380 + hasard(g, k) * 60;
+            barque(h, x, k * 40 + 20, 2.2, f + k, true);
+        }
+        // buoys blinking in the channel
+        for (int k = 0; k < 6; ++k) {
+            const int x = 130 + int(hasard(g, k, 3) * 220), y = int(hasard(g, k, 4) * H);
+            h.ovale(x, y, 2, 2, P::ardoise);
+            if ((f + k) % 2) h.px(x, y, P::jadeClair);
+        }
+    } else {
+        lanternesCiel(h, 18, f, g, true);
+    }
+    h.replier(sortie);
+}
+
+void pagodeFond(Toile &sortie, int couche, int f)
+{
+    Haut h;
+    const uint32_t g = 501 + couche;
+    if (couche == 0) {
+        sol(h, P::nuit1, P::jadeNoir, g);
+        // a pond and its stepping path
+        for (int y = 0; y < H; ++y) {
+            const int c = 240 + int(30 * periodique(y, 1));
+            h.rect(c - 4, y, 8, 1, P::nuit2);
+        }
+        for (int k = 0; k < 12; ++k) {
+            const double y = k * 22.5;
+            h.ovale(240 + 30 * periodique(y, 1) + ((k & 1) ? 10 : -10), y, 4, 3, P::ardoise);
+        }
+    } else if (couche == 1) {
+        for (int k = 0; k < 6; ++k) {
+            const int cx = (k & 1) ? 410 : 70, cy = k * 45 + 20;
+            pagode(h, cx, cy, 60);
+        }
+        for (int k = 0; k < 26; ++k) {
+            const double x = hasard(g, k) * L, y = hasard(g, k, 1) * H;
+            if (x > 140 && x < 340) continue;
+            h.ovale(x, y, 8, 7, P::contour);
+            h.ovale(x, y, 7, 6, P::jadeFonce);
+            h.ovale(x - 2, y - 2, 3, 2, P::jade);
+            if ((k + f) % 5 == 0) h.px(int(x + 2), int(y + 1), P::rose);
+        }
+    } else {
+        for (int k = 0; k < 60; ++k) {
+            const double x = hasard(g, k) * L + f * ((k & 1) ? 2 : 1);
+            const double y = hasard(g, k, 1) * H + f * 2;
+            h.px(int(x), int(y), (k % 3) ? P::rose : P::corail);
+            if (k % 4 == f) h.px(int(x + 1), int(y), P::rose);
+        }
+        guirlande(h, 40, 22, 12, f, g, true);
+    }
+    h.replier(sortie);
+}
+
+void lune(Toile &sortie, int couche, int f)
+{
+    Haut h;
+    const uint32_t g = 601 + couche;
+    if (couche == 0) {
+        h.rect(0, 0, L, H, P::nuit0);
+        // the river of stars winding up the sky, thicker with stars
+        for (int y = 0; y < H; ++y) {
+            const int c = 240 + int(70 * periodique(y, 1));
+            h.trame(c - 22, y, 44, 1, P::nuit1, y);
+            for (int k = 0; k < 2; ++k)
+                if (bruit(g, y, k) % 5 == 0) h.px(c - 20 + int(bruit(g, y, k + 7) % 40), y, (y + k + f) % 7 ? P::nuit4 : P::brume);
+        }
+        for (int k = 0; k < 160; ++k) {
+            const int x = int(hasard(g, k) * L), y = int(hasard(g, k, 1) * H);
+            const bool brille = (k + f) % 5 == 0;
+            h.px(x, y, k % 7 == 0 ? P::brume : brille ? P::nuit6 : P::nuit4);
+            if (brille && k % 3 == 0) { h.px(x - 1, y, P::nuit3); h.px(x + 1, y, P::nuit3); }
+        }
+    } else if (couche == 1) {
+        for (int k = 0; k < 9; ++k) {
+            const double cx = hasard(g, k) * L + f * 0.5, cy = hasard(g, k, 1) * H;
+            const double w = 40 + hasard(g, k, 2) * 60;
+            for (int s = 0; s < 5; ++s) {
+                const double x = cx + (s - 2) * w / 5, y = cy + (s & 1) * 3;
+                h.ovale(x, y, w / 6, 5 + (s & 1) * 2, P::nuit2);
+            }
+            for (int s = 0; s < 5; ++s) {
+                const double x = cx + (s - 2) * w / 5, y = cy + (s & 1) * 3 - 2;
+                h.ovale(x, y, w / 8, 3, P::nuit3);
+            }
+        }
+    } else {
+        lanternesCiel(h, 20, f, g, true);
+        // distant fireworks, a few sparks in a ring
+        for (int k = 0; k < 3; ++k) {
+            const double cx = hasard(g, k, 7) * L, cy = hasard(g, k, 8) * H;
+            const double r = 4 + ((f + k) % 4) * 4;
+            for (int s = 0; s < 12; ++s) {
+                const double a = s * 0.5236;
+                h.px(int(cx + std::cos(a) * r), int(cy + std::sin(a) * r), (f + k) % 4 == 3 ? P::bordeaux : k & 1 ? P::lilasFonce : P::bronze);
+            }
+        }
+    }
+    h.replier(sortie);
+}
+
+// The side strips carry the head-up display: darker, calmer.
+void assombrirCotes(Toile &t)
+{
+    for (int y = 0; y < t.h(); ++y)
+        for (int x = 0; x < t.l(); ++x)
+            if ((x < 120 || x >= 360) && t.plein(x, y))
+                t.px(x, y, P::fonce(t.at(x, y)));
+}
+
+// The "FANALIS" lettering: 5 x 7 designs drawn in 6 x 6 pixel blocks.
+const char *const LETTRES[7] = {
+    "11111100001000011110100001000010000", // F
+    "01110100011000111111100011000110001", // A
+    "10001110011010110011100011000110001", // N
+    "01110100011000111111100011000110001", // A
+    "10000100001000010000100001000011111", // L
+    "11111001000010000100001000010011111", // I
+    "01111100001000001110000010000111110", // S
+};
+constexpr int BLOC = 6, PAS_LETTRE = 36, LOGO_X = 240 - (7 * PAS_LETTRE - BLOC) / 2;
+
+void logo(Toile &t, int y0)
+{
+    const QRgb rangs[7] = {P::or_, P::or_, P::corail, P::rouge, P::rouge, P::bordeaux, P::bronze};
+    for (int k = 0; k < 7; ++k)
+        for (int b = 0; b < 35; ++b) {
+            if (LETTRES[k][b] != '1') continue;
+            const int x = LOGO_X + k * PAS_LETTRE + (b % 5) * BLOC, y = y0 + (b / 5) * BLOC;
+            t.rect(x, y, BLOC, BLOC, rangs[b / 5]);
+            t.rect(x, y, BLOC, 1, P::clair(rangs[b / 5]));
+        }
+    t.contour();
+    t.contour();
+    // a small lantern hanging in the hollow of each A
+    for (int k : {1, 3}) {
+        const int x = LOGO_X + k * PAS_LETTRE + 15;
+        t.rect(x, y0 + 6, 1, 3, P::or_);
+        t.ovale(x + 0.5, y0 + 13, 3.5, 4, P::rouge);
+        t.ovale(x + 0.5, y0 + 13, 1.5, 2.5, P::or_);
+        t.rect(x - 1, y0 + 9, 3, 1, P::or_);
+        t.rect(x - 1, y0 + 17, 3, 1, P::or_);
+    }
+}
+
+void titreFond(Toile &sortie, int f)
+{
+    Toile &t = sortie;
+    // sky in bands, darkest at the top
+    const QRgb ciel[] = {P::nuit0, P::nuit1, P::nuit2, P::nuit3};
+    for (int y = 0; y < 196; ++y) {
+        const int b = std::min(3, y / 50);
+        t.rect(0, y, L, 1, ciel[b]);
+        if (y % 50 > 40 && b < 3) t.trame(0, y, L, 1, ciel[b + 1], y);
+    }
+    for (int k = 0; k < 70; ++k) {
+        const int x = int(hasard(7, k) * L), y = int(hasard(7, k, 1) * 120);
+        t.px(x, y, (k + f) % 6 == 0 ? P::brume : P::nuit5);
+    }
+    // fireworks, each burst at its own frame
+    const QRgb feux[][2] = {{P::or_, P::ambre}, {P::jadeClair, P::jade}, {P::corail, P::rouge}, {P::lilasClair, P::lilas}};
+    for (int k = 0; k < 4; ++k) {
+        const int age = (f - k + 4) % 4;
+        const double cx = 60 + k * 110 + hasard(8, k) * 30, cy = 70 + hasard(8, k, 1) * 40;
+        const double r = 7 + age * 8;
+        for (int s = 0; s < 20; ++s) {
+            const double a = s * 0.31416;
+            for (int q = 0; q < 4; ++q) {
+                const double d = r - q * 2.5;
+                if (d <= 0) continue;
+                const int x = int(cx + std::cos(a) * d), y = int(cy + std::sin(a) * d + age * age * 0.5);
+                const QRgb c = age == 3 ? P::fonce(feux[k][1]) : q == 0 ? feux[k][0] : feux[k][1];
+                t.px(x, y, c);
+                if (q == 0 && age < 3) t.px(x + 1, y, c);
+            }
+        }
+        if (age == 0) t.disque(cx, cy, 2, P::creme);
+    }
+    // the harbour's roofs and pagoda against the sky
+    for (int x = 0; x < L; ++x) {
+        const int hh = 172 + int(6 * std::sin(x * 0.07) + 4 * std::sin(x * 0.19));
+        t.rect(x, hh, 1, 200 - hh, P::nuit1);
+    }
+    for (int e = 0; e < 4; ++e) {
+        const int w = 34 - e * 8, y = 176 - e * 12;
+        t.poly({{60.0 - w / 2 - 5, double(y)}, {60.0 + w / 2 + 5, double(y)}, {60.0 + w / 2, y - 5.0}, {60.0 - w / 2, y - 5.0}}, P::nuit1);
+        t.rect(60 - w / 2 + 3, y, w - 6, 7, P::nuit1);
+    }
+    for (int k = 0; k < 26; ++k) {
+        const int x = int(hasard(9, k) * L), y = 180 + int(hasard(9, k, 1) * 14);
+        t.rect(x, y, 2, 2, (k + f) % 5 ? P::bronze : P::ambre);
+    }
+    // water below, with the reflections of the harbour's lights
+    t.rect(0, 198, L, H - 198, P::nuit1);
+    t.rect(0, 198, L, 1, P::nuit3);
+    for (int k = 0; k < 160; ++k) {
+        const int x = int(hasard(10, k) * L), y = 200 + int(hasard(10, k, 1) * 70);
+        t.rect(x + ((k & 1) ? f : -f) * 2, y, 2 + int(hasard(10, k, 2) * 4), 1, P::nuit2);
+    }
+    for (int k = 0; k < 26; ++k) {
+        const int x = int(hasard(9, k) * L);
+        for (int r = 0; r < 10; r += 2)
+            t.rect(x + int(std::lround(std::sin((r + f * 2 + k) * 0.8))), 202 + r * 2 + int(hasard(9, k, 1) * 14), 2, 1, P::brun);
+    }
+    // garlands across the top
+    Toile g(L, H);
+    for (int b = 0; b < 2; ++b) {
+        const double y0 = b ? 6 : -4, creux = b ? 16 : 24;
+        for (int x = 0; x < L; ++x)
+            g.px(x, int(y0 + creux * std::sin(x * 3.1416 / L)), P::fil);
+        for (int k = 0; k < 14; ++k) {
+            const double x = (k + 0.5 + b * 0.5) * L / 14;
+            const double y = y0 + creux * std::sin(x * 3.1416 / L) + 2;
+            const double sw = std::sin((f + k) * 1.5708) * 0.8;
+            g.ovale(x + sw, y + 4, 3, 4, (k + b) % 3 ? P::rouge : P::ambre);
+            g.ovale(x + sw, y + 4, 1.2, 2, (f + k) % 4 ? P::or_ : P::creme);
+        }
+    }
+    t.coller(g, 0, 0);
+}
+
+void titreReflet(Toile &t, int f)
+{
+    // the logo mirrored on the water, squashed and broken by ripples
+    Toile l(L, 60);
+    logo(l, 6);
+    for (int y = 0; y < 40; ++y) {
+        const int src = 56 - int(y * 1.3);
+        const int o = int(std::lround(std::sin(y * 0.9 + f * 1.5708) * (1 + y / 14.0)));
+        for (int x = 0; x < L; ++x) {
+            const QRgb v = l.at(x - o, src);
+            if (!qAlpha(v) || v == P::contour) continue;
+            if ((y + f) % 3 == 0 && ((x + y) & 1)) continue;
+            const QRgb c = v == P::or_ || v == P::creme ? P::bronze : v == P::bronze ? P::nuit4 : P::sang;
+            if (y < 30 || ((x + y) & 1)) t.px(x, y, c);
+        }
+    }
+}
+
+void ecranTexte(Toile &sortie, int f)
+{
+    // the quay at night: water below a wooden quay edge, one garland
+    Haut h;
+    eau(h, f, P::nuit1, P::nuit2, P::brun, 701);
+    // sampans moored at both sides, clear of the texts in the middle
+    barque(h, 44, 150, 2.0, f, true);
+    barque(h, 78, 226, 1.6, f + 1, true);
+    barque(h, 436, 190, 2.0, f + 2, true);
+    h.replier(sortie);
+    Toile &t = sortie;
+    t.rect(0, 0, L, 34, P::brunNoir);
+    for (int y = 0; y < 34; y += 4) t.rect(0, y, L, 1, P::contour);
+    t.rect(0, 34, L, 2, P::contour);
+    for (int x = 16; x < L; x += 60) t.rect(x, 30, 6, 8, P::ardoise);
+    for (int x = 0; x < L; ++x) t.px(x, int(40 + 14 * std::sin(x * 3.1416 / L)), P::fil);
+    for (int k = 0; k < 12; ++k) {
+        const double x = (k + 0.5) * L / 12;
+        const double y = 42 + 14 * std::sin(x * 3.1416 / L);
+        const double sw = std::sin((f + k) * 1.5708) * 0.8;
+        // its broken reflection on the water
+        for (int r = 0; r < 5; ++r)
+            t.rect(int(x - 1 + std::lround(std::sin((r + f + k) * 1.3))), int(y + 16 + r * 5), 3 - (r > 2), 1, P::brun);
+        t.ovale(x + sw, y + 5, 3.5, 4.5, P::contour);
+        t.ovale(x + sw, y + 5, 2.5, 3.5, k % 3 ? P::rouge : P::cuivre);
+        t.ovale(x + sw, y + 5, 1, 2, (f + k) % 4 ? P::ambre : P::or_);
+        t.rect(int(x + sw - 1), int(y), 3, 1, P::bronze);
+    }
+}
+
+}
+
+bool dessinerDecor(Toile &t, const Entree &e, int i)
+{
+    const QString &n = e.nom;
+    if (n.startsWith("fond_") && n != "fond_ecran") {
+        using Lieu = void (*)(Toile &, int, int);
+        static const QMap<QString, Lieu> lieux = {
+            {"quais", quais}, {"marche", marche}, {"pont", pont},
+            {"port", port}, {"pagode", pagodeFond}, {"lune", lune}};
+        const QStringList p = n.split('_');
+        const int couche = p[2] == "loin" ? 0 : p[2] == "milieu" ? 1 : 2;
+        lieux.value(p[1])(t, couche, i);
+        if (couche < 2) assombrirCotes(t);
+    } else if (n == "fond_ecran") {
+        ecranTexte(t, i);
+    } else if (n == "titre_fond") {
+        titreFond(t, i);
+    } else if (n == "titre_logo") {
+        logo(t, 8);
+    } else if (n == "titre_reflet") {
+        titreReflet(t, i);
+    } else if (n == "voile" || n == "voile_fort") {
+        const bool fort = n == "voile_fort";
+        for (int y = 0; y < t.h(); ++y)
+            for (int x = 0; x < t.l(); ++x)
+                if (((x + y) & 1) == 0 || (fort && (y & 1) == 0))
+                    t.px(x, y, P::contour);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}

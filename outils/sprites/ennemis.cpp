@@ -1,0 +1,511 @@
+// The bare bodies of the enemies and the six bosses. The variants (flash,
+// damage, charge, destruction) are added over them; outlines come after.
+#include "dessins.h"
+
+#include <cmath>
+
+namespace sprites {
+
+namespace {
+
+using Pts = QVector<QPointF>;
+
+struct Teinte { QRgb clair, base, fonce; };
+
+// Cracks that grow with the boss phase; from phase 2 they glow from inside.
+void fissures(Toile &t, uint32_t g, int phase, double cx, double cy, double rayon)
+{
+    for (int k = 0; k < phase * 3; ++k) {
+        const double a = hasard(g, k, 1) * 6.2832;
+        double x = cx + std::cos(a) * rayon * (0.3 + 0.6 * hasard(g, k, 2));
+        double y = cy + std::sin(a) * rayon * (0.3 + 0.6 * hasard(g, k, 3));
+        double dir = a + 3.1416 + (hasard(g, k, 4) - 0.5);
+        for (int s = 0; s < 6 + phase * 3; ++s) {
+            const int ix = int(x), iy = int(y);
+            if (t.plein(ix, iy)) {
+                t.px(ix, iy, P::contour);
+                if (phase >= 2 && t.plein(ix + 1, iy))
+                    t.px(ix + 1, iy, (s & 1) ? P::ambre : P::or_);
+            }
+            dir += (hasard(g, k, 10 + s) - 0.5) * 1.2;
+            x += std::cos(dir);
+            y += std::sin(dir);
+        }
+    }
+}
+
+// The ribs of a round paper lantern centred on (cx, cy): arcs that bow out
+// towards the sides, so the paper reads as a sphere.
+void cotes(Toile &t, double cx, double cy, double rx, double ry, int n, QRgb sur, QRgb c)
+{
+    for (int k = 1; k < n; ++k) {
+        const double f = 2.0 * k / n - 1;
+        for (int y = int(cy - ry); y <= int(cy + ry); ++y) {
+            const double v = (y + 0.5 - cy) / ry;
+            const int x = int(std::lround(cx + f * rx * std::sqrt(std::max(0.0, 1 - v * v))));
+            if (t.at(x, y) == sur) t.px(x, y, c);
+        }
+    }
+}
+
+// Eyes: an almond of c with a dark pupil, brows slanting more when angry.
+void oeil(Toile &t, double x, double y, double r, QRgb c, int colere, bool gauche)
+{
+    t.ovale(x, y, r * 1.3, r, c);
+    t.ovale(x + (gauche ? 0.5 : -0.5), y + 0.3, r * 0.45, r * 0.8, P::contour);
+    t.px(int(x - r * 0.5), int(y - r * 0.4), P::blanc);
+    const double pente = 0.3 + 0.25 * colere;
+    for (int k = -int(r * 1.5); k <= int(r * 1.5); ++k) {
+        const double dy = (gauche ? k : -k) * pente;
+        t.px(int(x + k), int(y - r - 1 + dy), P::contour);
+        t.px(int(x + k), int(y - r - 2 + dy), P::contour);
+    }
+}
+
+// Paper spirit: a round paper-lantern head, a pleated paper robe with a
+// tattered hem, and sleeves flapping as it floats.
+void esprit(Toile &t, int i, const Teinte &c)
+{
+    const int b = int(std::lround(onde(i, 8)));
+    const double cy = 12 + b, aile = onde(i, 8, 0.25) * 3;
+    Pts robe = {{15, cy + 3}, {31, cy + 3}, {36, cy + 19}};
+    for (int k = 6; k >= 0; --k) {
+        const double x = 11 + k * 25.0 / 6;
+        const double creux = ((k + i) & 1) ? 0 : 3;
+        robe.append(QPointF(x, cy + 22 - creux + ((k + i / 2) % 3 == 0 ? 1 : 0)));
+    }
+    robe.append(QPointF(10, cy + 19));
+    t.poly(robe, c.base);
+    for (int x : {18, 23, 28})
+        for (int y = int(cy + 7); y < cy + 19; ++y)
+            if (t.plein(x, y)) t.px(x, y, c.fonce);
+    t.poly({{16, cy + 5}, {16, cy + 11}, {3, cy + 5 + aile}, {5, cy + 2 + aile}}, c.clair);
+    t.poly({{30, cy + 5}, {30, cy + 11}, {43, cy + 5 - aile}, {41, cy + 2 - aile}}, c.clair);
+    t.disque(23, cy, 9, c.base);
+    t.rect(19, int(cy - 10), 9, 2, P::bronze);
+    t.rect(20, int(cy + 8), 7, 2, P::bronze);
+    for (int x = 15; x <= 31; ++x) {
+        if (t.at(x, int(cy - 5)) == c.base) t.px(x, int(cy - 5), c.fonce);
+        if (t.at(x, int(cy + 5)) == c.base) t.px(x, int(cy + 5), c.fonce);
+    }
+    t.relief();
+    t.rect(18, int(cy - 1), 3, 3, P::contour);
+    t.rect(25, int(cy - 1), 3, 3, P::contour);
+    t.px(18, int(cy - 1), P::blanc);
+    t.px(25, int(cy - 1), P::blanc);
+    t.px(17, int(cy + 3), P::rose);
+    t.px(29, int(cy + 3), P::rose);
+    t.rect(22, int(cy + 3), 3, 1, P::contour);
+}
+
+void esprit0(Toile &t, int i, int) { esprit(t, i, {P::or_, P::ambre, P::cuivre}); }
+void esprit1(Toile &t, int i, int) { esprit(t, i, {P::corail, P::rouge, P::bordeaux}); }
+void esprit2(Toile &t, int i, int) { esprit(t, i, {P::jadeClair, P::jade, P::jadeFonce}); }
+
+// A junk seen from above, bow down towards Kavio, battened sails across,
+// strings of lanterns from stern to bow. Drawn on a 56 x 88 design scaled
+// by s from (ox, oy); phases burn it and put its lanterns out.
+void jonqueDessin(Toile &t, double ox, double oy, double s, int i, int n, int phase)
+{
+    auto p = [&](double x, double y) { return QPointF(ox + x * s, oy + y * s); };
+    auto pts = [&](std::initializer_list<std::pair<double, double>> l) {
+        Pts v;
+        for (auto &e : l) v.append(p(e.first, e.second));
+        return v;
+    };
+    t.poly(pts({{12, 6}, {44, 6}, {49, 24}, {50, 44}, {45, 64}, {34, 80}, {28, 87}, {22, 80}, {11, 64}, {6, 44}, {7, 24}}), P::brun);
+    t.poly(pts({{15, 9}, {41, 9}, {45, 25}, {46, 44}, {41, 62}, {31, 77}, {28, 81}, {25, 77}, {15, 62}, {10, 44}, {11, 25}}), P::bois);
+    for (double x = 14; x < 44; x += 4)
+        for (double y = 10; y < 80; y += 1.0 / s) {
+            const QPointF q = p(x, y);
+            if (t.at(int(q.x()), int(q.y())) == P::bois) t.px(int(q.x()), int(q.y()), P::brun);
+        }
+    // stern cabin
+    t.poly(pts({{16, 8}, {40, 8}, {42, 20}, {14, 20}}), P::rouge);
+    for (double y = 11; y < 20; y += 3) {
+        const QPointF a = p(15, y), b = p(41, y);
+        t.ligne(int(a.x()), int(a.y()), int(b.x()), int(b.y()), P::bordeaux);
+    }
+    // sails, swaying a little
+    const double sway = onde(i, n) * 1.2;
+    for (int k = 0; k < 2; ++k) {
+        const double y0 = k == 0 ? 28 : 52, demi = k == 0 ? 25 : 20, haut = k == 0 ? 9 : 8;
+        const double x0 = 28 - demi + sway * (k ? -1 : 1), x1 = 28 + demi + sway * (k ? -1 : 1);
+        t.poly(pts({{x0 + 2, y0}, {x1 - 2, y0}, {x1, y0 + haut}, {x0, y0 + haut}}), phase >= 2 && k == 1 ? P::bordeaux : P::rouge);
+        for (double x = x0 + 4; x < x1 - 1; x += 5) {
+            const QPointF a = p(x, y0), b = p(x + (x - 28) * 0.08, y0 + haut);
+            t.ligne(int(a.x()), int(a.y()), int(b.x()), int(b.y()), P::bordeaux);
+        }
+        const QPointF a = p(x0 + 1, y0 + haut * 0.5), b = p(x1 - 1, y0 + haut * 0.5);
+        t.ligne(int(a.x()), int(a.y()), int(b.x()), int(b.y()), P::corail);
+        if (phase >= 1)
+            for (int h = 0; h < phase * 2; ++h) {
+                const QPointF q = p(x0 + 4 + hasard(k, h) * (x1 - x0 - 8), y0 + 2 + hasard(k, h, 1) * (haut - 4));
+                t.disque(q.x(), q.y(), 0.8 * s, P::brunNoir);
+            }
+        const QPointF m = p(28, y0 + haut * 0.5);
+        t.disque(m.x(), m.y(), 1.2 * s, P::brunNoir);
+    }
+    t.relief();
+    // lantern strings along the hull, swinging
+    const int rangs = s > 1.5 ? 6 : 4;
+    for (int k = 0; k < rangs; ++k) {
+        const double y = 22 + k * (52.0 / (rangs - 1));
+        const double large = 17 - std::abs(y - 44) * 0.22;
+        for (int cote = -1; cote <= 1; cote += 2) {
+            const double x = 28 + cote * large + onde(i + k, n) * 0.6;
+            const QPointF q = p(x, y);
+            const bool eteinte = phase >= 1 && (k + (cote > 0)) % (5 - phase) == 0;
+            const double r = std::max(1.5, 1.6 * s);
+            t.ovale(q.x(), q.y(), r, r * 1.25, eteinte ? P::ardoise : (k & 1 ? P::ambre : P::rouge));
+            if (!eteinte) t.px(int(q.x() - r * 0.4), int(q.y() - r * 0.5), P::or_);
+            t.px(int(q.x()), int(q.y() + r * 1.25), P::or_);
+        }
+    }
+    // garlands of lanterns slung across the deck between the masts
+    for (int k = 0; k < 2; ++k) {
+        const double y = k == 0 ? 42 : 66, demi = k == 0 ? 19 : 14;
+        const int nl = 5;
+        for (int l = 0; l <= nl; ++l) {
+            const double u = double(l) / nl;
+            const double x = 28 - demi + 2 * demi * u;
+            const double sag = 3 * (1 - (2 * u - 1) * (2 * u - 1));
+            const QPointF a = p(x, y + sag), b = p(28 - demi + 2 * demi * std::min(1.0, u + 1.0 / nl),
+                                                   y + 3 * (1 - std::pow(2 * std::min(1.0, u + 1.0 / nl) - 1, 2)));
+            if (l < nl) t.ligne(int(a.x()), int(a.y()), int(b.x()), int(b.y()), P::fil);
+            if (l == 0 || l == nl) continue;
+            const bool eteinte = phase >= 1 && (l + k) % (5 - phase) == 0;
+            const double r = std::max(1.5, 1.4 * s), sw = onde(i + l, n) * 0.5 * s;
+            t.ovale(a.x() + sw, a.y() + r * 1.3, r, r * 1.25, eteinte ? P::ardoise : ((l + k) & 1 ? P::ambre : P::rouge));
+            if (!eteinte) t.px(int(a.x() + sw), int(a.y() + r * 1.3), (i + l) % 4 ? P::or_ : P::creme);
+        }
+    }
+    // fire on the deck in the late phases
+    for (int f = 0; f < (phase >= 2 ? phase * 2 - 1 : 0); ++f) {
+        const QPointF q = p(16 + hasard(f, 5) * 24, 30 + hasard(f, 6) * 40);
+        const double hauteur = (3 + ((i + f) % 3)) * s * 0.8;
+        t.poly({{q.x() - 2 * s, q.y()}, {q.x() + 2 * s, q.y()}, {q.x() + ((i + f) & 1 ? 1 : -1) * s, q.y() - hauteur}}, P::ambre);
+        t.poly({{q.x() - s, q.y()}, {q.x() + s, q.y()}, {q.x(), q.y() - hauteur * 0.6}}, P::or_);
+    }
+}
+
+void jonque(Toile &t, int i, int phase) { jonqueDessin(t, 0, 0, 1, i, 8, phase); }
+
+// Lantern King's spirit: a round paper lantern with a little crown, fierce
+// eyes, flames for wings and a swinging tassel.
+void satellite(Toile &t, int i, int)
+{
+    const int b = int(std::lround(onde(i, 8) * 1.2));
+    const double cy = 17 + b;
+    const int f = i & 1;
+    for (int cote = -1; cote <= 1; cote += 2) {
+        const double x = 23 + cote * 15;
+        t.poly({{x - cote * 2, cy - 4}, {x - cote * 2, cy + 5}, {x + cote * (6 + f * 2), cy + 1 - f * 2}}, P::ambre);
+        t.poly({{x - cote * 2, cy - 1}, {x - cote * 2, cy + 3}, {x + cote * (3 + f), cy + 1}}, P::or_);
+    }
+    const double sw = onde(i, 8, 0.3) * 2;
+    t.ligne(23, int(cy + 12), int(23 + sw), int(cy + 19), P::ambre);
+    t.rect(int(22 + sw), int(cy + 17), 3, 4, P::rouge);
+    t.ovale(23, cy, 12, 10, P::rouge);
+    cotes(t, 23, cy, 12, 10, 4, P::rouge, P::bordeaux);
+    t.rect(17, int(cy - 12), 13, 3, P::or_);
+    t.rect(17, int(cy + 9), 13, 3, P::or_);
+    for (int k = 0; k < 3; ++k)
+        t.poly({{17.0 + k * 5, cy - 12}, {21.0 + k * 5, cy - 12}, {19.0 + k * 5, cy - 16}}, P::or_);
+    t.relief();
+    oeil(t, 18, cy - 1, 2, P::or_, 1, true);
+    oeil(t, 28, cy - 1, 2, P::or_, 1, false);
+    t.rect(20, int(cy + 4), 7, 2, P::contour);
+    t.px(21, int(cy + 5), P::creme);
+    t.px(25, int(cy + 5), P::creme);
+}
+
+// Festival dragon head, snout down, on a 40 x 30 design scaled by s.
+void teteDragon(Toile &t, double ox, double oy, double s, int i, int n, int phase, bool grand)
+{
+    auto X = [&](double x) { return ox + x * s; };
+    auto Y = [&](double y) { return oy + y * s; };
+    const double ouvre = std::max(0.0, onde(i, n)) * 2;
+    const double w = onde(i, n, 0.25) * 2;
+    // whiskers
+    for (int cote = -1; cote <= 1; cote += 2)
+        t.ligneEpaisse(X(20 + cote * 7), Y(23), X(20 + cote * 17), Y(28 + w * cote * 0.5), 0.35 * s, P::or_);
+    // antlers
+    for (int cote = -1; cote <= 1; cote += 2) {
+        t.ligneEpaisse(X(20 + cote * 6), Y(6), X(20 + cote * 14), Y(0.5), 0.55 * s, P::or_);
+        t.ligneEpaisse(X(20 + cote * 11), Y(3), X(20 + cote * 9), Y(0.5), 0.45 * s, P::or_);
+    }
+    // mane
+    for (int k = 0; k < (grand ? 6 : 3); ++k)
+        for (int cote = -1; cote <= 1; cote += 2) {
+            const double y = 7 + k * (grand ? 2.2 : 4);
+            t.poly({{X(20 + cote * 11), Y(y)}, {X(20 + cote * 11), Y(y + 4)},
+                    {X(20 + cote * (17 + ((k + i) & 1))), Y(y + 3 + w * 0.3)}}, k & 1 ? P::jadeClair : P::jade);
+        }
+    t.ovale(X(20), Y(13), 12 * s, 10 * s, P::rouge);
+    t.ovale(X(20), Y(21 + ouvre * 0.5), 8.5 * s, 5.5 * s, P::corail);
+    // jaw and teeth
+    t.rect(int(X(14)), int(Y(25 + ouvre)), int(12 * s), int(std::max(1.0, 1.2 * s)), P::contour);
+    for (double x = 14.5; x < 26; x += 2.5)
+        t.px(int(X(x)), int(Y(25 + ouvre) + 1.2 * s), P::creme);
+    if (ouvre > 0.5) t.rect(int(X(15)), int(Y(24.5)), int(10 * s), int(ouvre * s), P::sang);
+    t.relief();
+    // brow ridge and forehead scales
+    for (int k = 0; k < 3; ++k)
+        t.ovale(X(16 + k * 4), Y(6), 1.5 * s, 1.2 * s, P::or_);
+    t.ovale(X(17), Y(27.5 - 2), 1.0 * s, 0.8 * s, P::contour);
+    t.ovale(X(23), Y(27.5 - 2), 1.0 * s, 0.8 * s, P::contour);
+    oeil(t, X(13), Y(12), 2.3 * s, phase >= 2 ? P::rouge : P::or_, phase, true);
+    oeil(t, X(27), Y(12), 2.3 * s, phase >= 2 ? P::rouge : P::or_, phase, false);
+    if (grand) {
+        // the pearl of the great dragon above the brow
+        t.disque(X(20), Y(9.5), 1.8 * s, P::jadePale);
+        t.px(int(X(19.5)), int(Y(8.8)), P::blanc);
+    }
+}
+
+void dragonTete(Toile &t, int i, int phase) { teteDragon(t, 0, 0, 1, i, 4, phase, false); }
+
+// A body ring of a dragon: a gold-rimmed disc whose scales roll as the body
+// snakes, with fins on both sides.
+void anneau(Toile &t, int i, double r, const Teinte &corps, const Teinte &bord)
+{
+    const double c = t.l() / 2.0;
+    const double fin = onde(i, 8) * 2;
+    t.poly({{c - r + 1, c - 2 + fin}, {c - r + 1, c + 2 + fin}, {0.5, c + fin}}, P::jade);
+    t.poly({{c + r - 1, c - 2 - fin}, {c + r - 1, c + 2 - fin}, {2 * c - 0.5, c - fin}}, P::jade);
+    t.disque(c, c, r, bord.base);
+    t.disque(c, c, r - 1.6, corps.base);
+    for (int k = 0; k < 4; ++k) {
+        const double a = (k + i / 8.0) * 1.5708;
+        const double x = c + std::cos(a) * r * 0.45, y = c + std::sin(a) * r * 0.45;
+        t.ovale(x, y, r * 0.25, r * 0.2, corps.clair);
+        t.px(int(x), int(y + r * 0.2), corps.fonce);
+    }
+    t.relief();
+    t.disque(c, c, r * 0.22, bord.clair);
+}
+
+void dragonAnneau(Toile &t, int i, int) { anneau(t, i, 7.5, {P::corail, P::rouge, P::bordeaux}, {P::creme, P::or_, P::ambre}); }
+void boss3Anneau(Toile &t, int i, int) { anneau(t, i, 9.5, {P::jadeClair, P::jade, P::jadeFonce}, {P::creme, P::or_, P::ambre}); }
+
+void boss1(Toile &t, int i, int phase)
+{
+    jonqueDessin(t, 10.4, -1, 1.7, i, 12, phase);
+    // a great gold lantern hung from the mast: the Lampion Junk's heart
+    const double sw = onde(i, 12) * 2;
+    t.ovale(58 + sw, 70, 9, 11, phase >= 3 ? P::bordeaux : P::rouge);
+    t.rect(int(52 + sw), 58, 13, 3, P::or_);
+    t.rect(int(52 + sw), 80, 13, 3, P::or_);
+    cotes(t, 58 + sw, 70, 9, 11, 4, P::rouge, P::bordeaux);
+    oeil(t, 54 + sw, 69, 2, phase >= 2 ? P::ambre : P::or_, phase, true);
+    oeil(t, 62 + sw, 69, 2, phase >= 2 ? P::ambre : P::or_, phase, false);
+    fissures(t, 11, phase, 58, 74, 40);
+}
+
+// The Paper Tiger: a folded paper tiger's head with its two front paws.
+void boss2(Toile &t, int i, int phase)
+{
+    const double jaw = std::max(0.0, onde(i, 12)) * 4;
+    const double patte = onde(i, 12, 0.25) * 2;
+    for (int cote = -1; cote <= 1; cote += 2) {
+        const double x = 66 + cote * 42, y = 100 + cote * patte;
+        t.ovale(x, y, 16, 11, P::ambre);
+        for (int k = -1; k <= 1; ++k)
+            t.poly({{x + k * 6 - 2, y + 8}, {x + k * 6 + 2, y + 8}, {x + k * 6, y + 14}}, P::creme);
+        t.ligne(int(x - 8), int(y - 4), int(x - 2), int(y - 8), P::brun);
+        t.ligne(int(x + 2), int(y - 8), int(x + 8), int(y - 4), P::brun);
+    }
+    // ears
+    t.poly({{22, 30}, {30, 4}, {50, 18}}, P::ambre);
+    t.poly({{110, 30}, {102, 4}, {82, 18}}, P::ambre);
+    t.poly({{28, 24}, {31, 10}, {42, 18}}, P::rose);
+    t.poly({{104, 24}, {101, 10}, {90, 18}}, P::rose);
+    // head: a folded paper polygon
+    t.poly({{66, 10}, {96, 16}, {112, 40}, {114, 62}, {100, 84}, {66, 96 + jaw}, {32, 84}, {18, 62}, {20, 40}, {36, 16}}, P::ambre);
+    t.poly({{66, 10}, {96, 16}, {112, 40}, {66, 36}}, P::or_);
+    t.poly({{66, 10}, {36, 16}, {20, 40}, {66, 36}}, P::cuivre);
+    // stripes
+    for (int k = 0; k < 3; ++k)
+        for (int cote = -1; cote <= 1; cote += 2) {
+            const double y = 38 + k * 13;
+            t.poly({{66 + cote * 47.0, y}, {66 + cote * 47.0, y + 5}, {66 + cote * (30.0 - k * 2), y + 3}}, phase >= 2 ? P::rouge : P::brunNoir);
+        }
+    // the king mark on the brow
+    for (int k = 0; k < 3; ++k) t.rect(58, 20 + k * 5, 17, 2, P::brunNoir);
+    t.rect(65, 20, 3, 12, P::brunNoir);
+    // muzzle and fangs
+    t.ovale(66, 72 + jaw * 0.4, 22, 15, P::creme);
+    t.rect(52, int(80 + jaw * 0.5), 29, int(2 + jaw), P::sang);
+    for (int cote = -1; cote <= 1; cote += 2)
+        t.poly({{66 + cote * 9.0, 79}, {66 + cote * 14.0, 79}, {66 + cote * 11.0, 86 + jaw * 0.6}}, P::blanc);
+    t.poly({{59, 64}, {73, 64}, {66, 71}}, P::rose);
+    t.relief();
+    for (int cote = -1; cote <= 1; cote += 2)
+        for (int k = 0; k < 3; ++k)
+            t.ligne(66 + cote * 20, 72 + k * 3, 66 + cote * 38, 68 + k * 5, P::brun);
+    // paper crease down the middle
+    for (int y = 38; y < 62; y += 2) t.px(66, y, P::creme);
+    const QRgb yeux = phase >= 1 ? P::rouge : P::jadeClair;
+    oeil(t, 46, 50, 5, yeux, phase + 1, true);
+    oeil(t, 86, 50, 5, yeux, phase + 1, false);
+    fissures(t, 22, phase, 66, 52, 40);
+}
+
+void boss3(Toile &t, int i, int phase)
+{
+    teteDragon(t, 0, 10, 2.5, i, 12, phase, true);
+    fissures(t, 33, phase, 50, 44, 26);
+}
+
+// The Lantern King: a crowned royal lantern with a robe of paper and a
+// small lantern in each hand.
+void boss4(Toile &t, int i, int phase)
+{
+    const double b = onde(i, 12) * 2;
+    const double sw = onde(i, 12, 0.3) * 3;
+    // robe sleeves and hands holding lanterns
+    for (int cote = -1; cote <= 1; cote += 2) {
+        t.poly({{66 + cote * 30.0, 40 + b}, {66 + cote * 30.0, 96 + b}, {66 + cote * 62.0, 104 - b}, {66 + cote * 56.0, 56 + b}}, P::bordeaux);
+        for (int k = 0; k < 3; ++k)
+            t.ligne(66 + cote * 34, int(50 + k * 14 + b), 66 + cote * 56, int(66 + k * 14 - b), P::or_);
+        const double lx = 66 + cote * 58, ly = 114 - b;
+        t.ligne(int(lx), int(104 - b), int(lx + sw * 0.5), int(ly - 6), P::or_);
+        t.ovale(lx + sw * 0.5, ly, 6, 8, P::ambre);
+        t.rect(int(lx + sw * 0.5 - 4), int(ly - 9), 9, 2, P::or_);
+        t.rect(int(lx + sw * 0.5 - 4), int(ly + 7), 9, 2, P::or_);
+    }
+    // tassel
+    t.ligneEpaisse(66, 112, 66 + sw, 134, 1, P::ambre);
+    t.rect(int(62 + sw), 130, 9, 12, P::rouge);
+    for (int x = 62; x < 71; x += 2) t.px(int(x + sw), 141, P::or_);
+    // the lantern body
+    t.ovale(66, 70 + b, 44, 40, P::rouge);
+    cotes(t, 66, 70 + b, 44, 40, 8, P::rouge, P::bordeaux);
+    t.rect(40, int(26 + b), 53, 7, P::or_);
+    t.rect(44, int(106 + b), 45, 7, P::or_);
+    // crown
+    t.rect(42, int(16 + b), 49, 10, P::or_);
+    for (int k = 0; k < 5; ++k)
+        t.poly({{42.0 + k * 10, 17 + b}, {50.0 + k * 10, 17 + b}, {46.0 + k * 10, 3 + b + (k == 2 ? -3 : 0)}}, P::or_);
+    for (int k = 0; k < 5; ++k) t.disque(46 + k * 10, 21 + b, 2, k == 2 ? P::jadeClair : P::jade);
+    t.relief();
+    // face: brows, eyes, a beard of golden threads
+    const QRgb yeux = phase >= 2 ? P::blanc : P::or_;
+    oeil(t, 50, 62 + b, 5, yeux, phase + 1, true);
+    oeil(t, 82, 62 + b, 5, yeux, phase + 1, false);
+    t.rect(56, int(80 + b), 21, 3, P::contour);
+    for (int x = 50; x <= 82; x += 3)
+        t.ligne(x, int(84 + b), x + ((x / 3 + i) % 3) - 1, int(98 + b), P::or_);
+    fissures(t, 44, phase, 66, 70, 36);
+    if (phase >= 3)
+        for (int k = 0; k < 4; ++k) {
+            const double x = 44 + k * 14, y = 34 + b;
+            const double hh = 6 + ((i + k) % 3) * 2;
+            t.poly({{x - 3, y}, {x + 3, y}, {x + ((i + k) & 1 ? 1 : -1), y - hh}}, P::ambre);
+        }
+}
+
+// The Bronze Bell: a temple bell with knobbed bands and a face, swinging on
+// its dragon loop; the clapper swings the other way.
+void boss5(Toile &t, int i, int phase)
+{
+    Toile cloche(t.l(), t.h());
+    cloche.anneau(66, 12, 9, 4, P::cuivre);
+    cloche.poly({{48, 18}, {84, 18}, {94, 40}, {100, 80}, {112, 102}, {112, 108}, {20, 108}, {20, 102}, {32, 80}, {38, 40}}, P::bronze);
+    cloche.poly({{48, 18}, {66, 18}, {62, 108}, {20, 108}, {20, 102}, {32, 80}, {38, 40}}, P::cuivre);
+    for (int y : {30, 58, 96})
+        for (int x = 0; x < t.l(); ++x)
+            if (cloche.plein(x, y)) { cloche.px(x, y, P::brun); cloche.px(x, y + 1, P::ambre); }
+    for (int r = 0; r < 3; ++r)
+        for (int k = 0; k < 4; ++k) {
+            const double x = 44 + k * 14.5 + (r - 1) * 0.0, y = 36 + r * 7;
+            cloche.disque(x, y, 1.8, P::or_);
+        }
+    cloche.relief();
+    const QRgb yeux = phase >= 1 ? P::rouge : P::or_;
+    oeil(cloche, 52, 72, 5, yeux, phase + 1, true);
+    oeil(cloche, 80, 72, 5, yeux, phase + 1, false);
+    cloche.rect(54, 88, 25, 3, P::contour);
+    fissures(cloche, 55, phase, 66, 70, 34);
+    // swing: each row slides in proportion to its distance from the loop
+    const double angle = onde(i, 12) * 0.08;
+    for (int y = 0; y < t.h(); ++y) {
+        const int d = int(std::lround((y - 12) * angle));
+        for (int x = 0; x < t.l(); ++x) {
+            const QRgb v = cloche.at(x, y);
+            if (qAlpha(v)) t.px(x + d, y, v);
+        }
+    }
+    const double cx = 66 - onde(i, 12) * 10;
+    t.ligne(66, 100, int(cx), 116, P::brun);
+    t.disque(cx, 118, 5, P::bronze);
+    t.relief();
+    // the ring of the sound at the top of the swing
+    if (i % 6 == 0)
+        for (int cote = -1; cote <= 1; cote += 2)
+            for (int k = 0; k < 3; ++k)
+                t.ligne(66 + cote * (114 - 66 + 2 + k * 3) - cote * 0, 70 + k * 8, 66 + cote * (114 - 66 + 6 + k * 3), 78 + k * 8, P::creme);
+}
+
+// The Jade Hare of the moon, pounding its pestle in a bronze mortar.
+void boss6(Toile &t, int i, int phase)
+{
+    const double pilon = std::abs(onde(i, 12)) * 10;
+    const double oreille = onde(i, 12, 0.2) * 2;
+    t.ovale(48 - oreille, 18, 7, 19, P::jade);
+    t.ovale(76 + oreille, 18, 7, 19, P::jade);
+    t.ovale(48 - oreille, 20, 3, 14, P::rose);
+    t.ovale(76 + oreille, 20, 3, 14, P::rose);
+    if (phase >= 1) t.poly({{70, 0}, {84, 0}, {84, 8}}, P::vide);
+    // the moon behind it
+    t.anneau(62, 62, 60, 2, P::jadeFonce);
+    t.ovale(62, 82, 36, 30, P::jade);
+    t.ovale(62, 88, 22, 20, P::jadePale);
+    t.ovale(62, 48, 26, 21, P::jadeClair);
+    // mortar and pestle, the paws gripping the pestle
+    t.ovale(62, 110, 28, 12, P::contour);
+    t.ovale(62, 109, 27, 11, P::bronze);
+    t.ovale(62, 104, 24, 4, P::brunNoir);
+    t.rect(36, 101, 53, 3, P::cuivre);
+    t.rect(57, int(66 - pilon), 11, 40, P::contour);
+    t.rect(58, int(67 - pilon), 9, 38, P::bois);
+    t.rect(58, int(67 - pilon), 2, 38, P::cuivre);
+    t.ovale(62.5, 67 - pilon, 7, 4, P::contour);
+    t.ovale(62.5, 67 - pilon, 6, 3, P::bois);
+    for (int cote = -1; cote <= 1; cote += 2) {
+        t.ovale(62.5 + cote * 7, 84 - pilon, 7, 6, P::contour);
+        t.ovale(62.5 + cote * 7, 84 - pilon, 6, 5, P::jadeClair);
+    }
+    t.relief();
+    const QRgb yeux = phase >= 2 ? P::rouge : P::corail;
+    oeil(t, 52, 46, 4, yeux, phase, true);
+    oeil(t, 72, 46, 4, yeux, phase, false);
+    t.poly({{59, 54}, {65, 54}, {62, 57}}, P::rose);
+    t.ligne(62, 57, 58, 60, P::jadeFonce);
+    t.ligne(62, 57, 66, 60, P::jadeFonce);
+    for (int cote = -1; cote <= 1; cote += 2)
+        for (int k = 0; k < 2; ++k)
+            t.ligne(62 + cote * 8, 56 + k * 2, 62 + cote * 20, 54 + k * 4, P::jadePale);
+    fissures(t, 66, phase, 62, 76, 34);
+    // moon dust rising from the mortar when the pestle strikes
+    if (pilon < 3)
+        for (int k = 0; k < 6; ++k)
+            t.px(40 + k * 9, 96 - (k % 3) * 2, P::jadePale);
+}
+
+}
+
+Corps corpsEnnemi(const QString &famille)
+{
+    static const QMap<QString, Corps> corps = {
+        {"esprit0", esprit0}, {"esprit1", esprit1}, {"esprit2", esprit2},
+        {"jonque", jonque}, {"satellite", satellite},
+        {"dragon_tete", dragonTete}, {"dragon_anneau", dragonAnneau},
+        {"boss3_anneau", boss3Anneau},
+        {"boss1", boss1}, {"boss2", boss2}, {"boss3", boss3},
+        {"boss4", boss4}, {"boss5", boss5}, {"boss6", boss6}};
+    return corps.value(famille, nullptr);
+}
+
+}

@@ -1,0 +1,233 @@
+// The variants every enemy and boss shares, drawn over its bare body: the
+// white hit flash, the torn damaged body, the glow of a charging attack, and
+// the destruction, where the body tears along cracks and bursts.
+#include "dessins.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace sprites {
+
+namespace {
+
+struct Variante
+{
+    QString famille;
+    int phase = 0;
+    bool abime = false, charge = false, mort = false, flash = false;
+};
+
+bool retirer(QString &nom, const char *suffixe)
+{
+    if (!nom.endsWith(QLatin1String(suffixe)))
+        return false;
+    nom.chop(int(qstrlen(suffixe)));
+    return true;
+}
+
+Variante lire(QString nom)
+{
+    Variante v;
+    v.flash = retirer(nom, "_flash");
+    v.mort = retirer(nom, "_mort");
+    v.charge = retirer(nom, "_charge");
+    v.abime = retirer(nom, "_abime");
+    static const QRegularExpression phase("_p([1-3])$");
+    const QRegularExpressionMatch m = phase.match(nom);
+    if (m.hasMatch()) {
+        v.phase = m.captured(1).toInt();
+        nom.chop(3);
+    }
+    v.famille = nom;
+    return v;
+}
+
+// Tears: bites out of the edge, scorched rims and a few dark cracks, always
+// in the same places for one family so that the damage does not flicker.
+void dechirer(Toile &t, uint32_t g, int force)
+{
+    const double taille = std::max(1.0, std::min(t.l(), t.h()) / 36.0);
+    const int n = 2 + force + int(taille * force);
+    for (int k = 0; k < n; ++k) {
+        // a point on the body, walking from a seeded spot to the nearest edge
+        int x = int(hasard(g, k, 1) * t.l()), y = int(hasard(g, k, 2) * t.h());
+        const double a = hasard(g, k, 3) * 6.2832;
+        const double dx = std::cos(a), dy = std::sin(a);
+        double px = t.l() / 2.0, py = t.h() / 2.0;
+        for (int s = 0; s < t.l() + t.h(); ++s) {
+            const int ix = int(px + dx * s), iy = int(py + dy * s);
+            if (!t.dedans(ix, iy))
+                break;
+            if (t.plein(ix, iy)) { x = ix; y = iy; }
+        }
+        const double r = (0.8 + hasard(g, k, 4) * (0.6 + force * 0.7)) * taille;
+        // a notched bite: a disc with a jagged rim
+        const int portee = int(r) + 3;
+        for (int j = -portee; j <= portee; ++j)
+            for (int i = -portee; i <= portee; ++i) {
+                const double d = std::hypot(i, j) - hasard(g, x + i, y + j) * 1.4;
+                if (d < r)
+                    t.px(x + i, y + j, P::vide);
+                else if (d < r + 1.2 && t.plein(x + i, y + j))
+                    t.px(x + i, y + j, (k & 1) ? P::brunNoir : P::bronze);
+            }
+        // a crack running inwards
+        int cx = x, cy = y;
+        for (int s = 0; s < int((2 + force * 2) * taille); ++s) {
+            cx += int(std::lround(-dx + (hasard(g, k, 10 + s) - 0.5) * 1.6));
+            cy += int(std::lround(-dy + (hasard(g, k, 30 + s) - 0.5) * 1.6));
+            if (t.plein(cx, cy))
+                t.px(cx, cy, P::contour);
+        }
+    }
+}
+
+// The glow of a charging attack at (cx, cy): it grows over the frames.
+void lueur(Toile &t, double cx, double cy, int k, int n, double rayonMax)
+{
+    const double u = double(k + 1) / n;
+    const double r = 1.5 + u * rayonMax;
+    for (int j = int(cy - r - 2); j <= int(cy + r + 2); ++j)
+        for (int i = int(cx - r - 2); i <= int(cx + r + 2); ++i) {
+            const double d = std::hypot(i + 0.5 - cx, j + 0.5 - cy);
+            if (d <= r * 0.35)
+                t.px(i, j, P::blanc);
+            else if (d <= r * 0.6)
+                t.px(i, j, P::lilasClair);
+            else if (d <= r * 0.85)
+                t.px(i, j, P::lilas);
+            else if (d <= r + 1 && ((i + j) & 1))
+                t.px(i, j, P::lilasFonce);
+        }
+    // rays gathering inwards
+    for (int a = 0; a < 8; ++a) {
+        const double ang = a * 0.7854 + k * 0.39;
+        const double d = r + 3 + (n - k) * 1.5;
+        t.px(int(cx + std::cos(ang) * d), int(cy + std::sin(ang) * d), P::lilasClair);
+        t.px(int(cx + std::cos(ang) * (d + 1)), int(cy + std::sin(ang) * (d + 1)), P::lilas);
+    }
+}
+
+// Destruction: the body cracks into pieces (tear), then the pieces fly apart
+// and burn out around a burst of fire and smoke.
+void detruire(Toile &t, const Toile &corps, int ox, int oy, int k, int n, uint32_t g)
+{
+    const double u = double(k) / (n - 1);
+    const double rupture = 0.36;
+    const int morceaux = corps.l() > 80 ? 14 : 7;
+    QVector<QPointF> graines;
+    for (int m = 0; m < morceaux; ++m)
+        graines.append(QPointF(hasard(g, m, 1) * corps.l(), hasard(g, m, 2) * corps.h()));
+    const double cx = corps.l() / 2.0, cy = corps.h() / 2.0;
+    const double portee = std::max(t.l() - corps.l(), t.h() - corps.h()) / 2.0 + corps.l() * 0.25;
+    const double ecart = u < rupture ? 2.5 * (u / rupture) * (u / rupture) : 2.5 + portee * std::pow((u - rupture) / (1 - rupture), 0.7);
+    const double use = u < rupture ? 0 : (u - rupture) / (1 - rupture);
+    const int tremble = u < rupture ? int(bruit(g, k) % 3) - 1 : 0;
+
+    // the burst behind the pieces
+    if (u >= rupture - 0.01) {
+        const double v = use;
+        const double r = (0.25 + 0.75 * std::sqrt(v)) * std::min(t.l(), t.h()) * 0.45;
+        const double bx = ox + cx, by = oy + cy;
+        const QRgb couleurs[] = {P::blanc, P::or_, P::ambre, P::rouge, P::bordeaux, P::ardoise};
+        const int etape = std::min(5, int(v * 6));
+        for (int j = int(by - r - 2); j <= int(by + r + 2); ++j)
+            for (int i = int(bx - r - 2); i <= int(bx + r + 2); ++i) {
+                const double d = std::hypot(i + 0.5 - bx, j + 0.5 - by) + (hasard(g, i, j) - 0.5) * r * 0.3;
+                if (d > r)
+                    continue;
+                const double f = d / r; // 0 at the centre, 1 at the rim
+                int c = etape + (f > 0.75 ? 1 : 0) + (f < 0.4 ? -1 : 0);
+                if (v > 0.6 && f < 0.55 + v * 0.3)
+                    continue; // the middle burns out first: a ring of smoke
+                if (v > 0.8 && hasard(g, i * 7 + 1, j) > (1 - v) * 4)
+                    continue; // that thins away to nothing on the last frame
+                if (c > 5) {
+                    if ((i + j) & 1) continue;
+                    c = 5;
+                }
+                t.px(i, j, couleurs[std::max(0, c)]);
+            }
+    }
+    // the pieces
+    for (int y = 0; y < corps.h(); ++y)
+        for (int x = 0; x < corps.l(); ++x) {
+            const QRgb v = corps.at(x, y);
+            if (qAlpha(v) == 0)
+                continue;
+            int proche = 0;
+            double d1 = 1e9, d2 = 1e9;
+            for (int m = 0; m < morceaux; ++m) {
+                const double d = std::hypot(x - graines[m].x(), y - graines[m].y());
+                if (d < d1) { d2 = d1; d1 = d; proche = m; }
+                else if (d < d2) d2 = d;
+            }
+            if (use > 0 && hasard(g, x * 131 + y, k) < use * 1.1 - 0.1)
+                continue; // the paper burns away
+            const QPointF p = graines[proche];
+            double dx = p.x() - cx, dy = p.y() - cy;
+            const double l = std::max(1.0, std::hypot(dx, dy));
+            dx /= l; dy /= l;
+            const double vitesse = 0.6 + hasard(g, proche, 7);
+            const int nx = ox + x + int(std::lround(dx * ecart * vitesse)) + tremble;
+            const int ny = oy + y + int(std::lround(dy * ecart * vitesse + use * use * 6));
+            QRgb c = v;
+            if (d2 - d1 < 1.2)
+                c = u < rupture ? (k & 1 ? P::or_ : P::ambre) : P::brunNoir; // torn edges glow then char
+            else if (use > 0.3 && hasard(g, x, y) < use)
+                c = use > 0.6 ? P::brunNoir : P::bordeaux;
+            t.px(nx, ny, c);
+        }
+    // embers flying out
+    if (use > 0) {
+        for (int m = 0; m < 18 + corps.l() / 4; ++m) {
+            const double a = hasard(g, m, 40) * 6.2832;
+            const double d = (0.2 + use) * portee * (0.5 + hasard(g, m, 41));
+            const int ex = int(ox + cx + std::cos(a) * d), ey = int(oy + cy + std::sin(a) * d + use * 4);
+            const QRgb c = use < 0.5 ? P::or_ : use < 0.8 ? P::ambre : P::rouge;
+            t.px(ex, ey, c);
+            if (use < 0.6)
+                t.px(ex + 1, ey, P::creme);
+        }
+    }
+}
+
+}
+
+bool dessinerEnnemi(Toile &t, const Entree &e, int i, const Table &table)
+{
+    const Variante v = lire(e.nom);
+    const Corps corps = corpsEnnemi(v.famille);
+    if (!corps || !table.contains(v.famille))
+        return false;
+    const Entree base = table.value(v.famille);
+    const uint32_t g = graine(v.famille);
+    if (v.mort) {
+        Toile c(base.largeur, base.hauteur);
+        // a boss body goes down in its cracked late-phase look
+        const int phase = v.famille.startsWith("boss") && v.famille.size() == 5 ? 2 : 0;
+        corps(c, 0, phase);
+        dechirer(c, g, 2);
+        c.contour();
+        detruire(t, c, e.ancreX - base.ancreX, e.ancreY - base.ancreY, i, e.images, g);
+        return true;
+    }
+    corps(t, v.charge ? i % base.images : i, v.phase);
+    if (v.abime)
+        dechirer(t, g, 1);
+    t.contour();
+    if (v.charge)
+        lueur(t, e.ancreX, e.ancreY, i, e.images, std::min(e.largeur, e.hauteur) * 0.18 + 1);
+    if (v.flash)
+        t.silhouette();
+    return true;
+}
+
+bool dessiner(Toile &t, const Entree &e, int i, const Table &table)
+{
+    return dessinerKavio(t, e, i) || dessinerObjet(t, e, i) || dessinerDecor(t, e, i)
+        || dessinerInterface(t, e, i) || dessinerEnnemi(t, e, i, table);
+}
+
+}

@@ -1,0 +1,70 @@
+import QtQuick 2.4
+import QtTest 1.0
+import "qrc:/app/borne/aides.js" as Aides
+
+TestCase {
+    name: "Aides"
+
+    function test_famille_data() {
+        return [
+            { tag: "box with a pad", args: [true, "xbox", false, false], f: "box" },
+            { tag: "pad", args: [false, "playstation", true, true], f: "playstation" },
+            { tag: "pad unplugged", args: [false, "", false, false], f: "clavier" },
+            { tag: "unknown controller family", args: [false, "sega", false, false], f: "clavier" },
+            { tag: "television", args: [false, "", true, true], f: "tv" },
+            { tag: "touch", args: [false, "", false, true], f: "tactile" }
+        ];
+    }
+
+    function test_famille(d) {
+        compare(Aides.famille(d.args[0], d.args[1], d.args[2], d.args[3]), d.f);
+    }
+
+    // Elements as "glyph/key/text" for short comparisons.
+    function textes(elements) {
+        return elements.map(function (e) { return e.glyphe + "/" + e.touche + "/" + e.texte; });
+    }
+
+    function test_lignes_data() {
+        return [
+            { tag: "tables, keyboard", scene: "tableau", f: "clavier",
+              l: ["/key|LEFT AND RIGHT/help|MODE", "/key|ESC/BACK"] },
+            { tag: "tables, playstation", scene: "tableau", f: "playstation",
+              l: ["glyphe_croix//help|MODE", "glyphe_playstation_est//BACK"] },
+            { tag: "rules, tv", scene: "regles", f: "tv",
+              l: ["/key|ARROWS/help|FLY", "/OK/help|SHOOT", "/key|BACK/PAUSE"] },
+            { tag: "rules, box", scene: "regles", f: "box",
+              l: ["/OK/help|SHOOT", "/key|RED/help|BOMB", "/key|GREEN/help|FOCUS"] },
+            { tag: "rules, keyboard", scene: "regles", f: "clavier",
+              l: ["/key|SPACE/help|SHOOT", "/X/help|BOMB", "/key|SHIFT/help|FOCUS"] },
+            { tag: "sound test, tv", scene: "sontest", f: "tv", l: ["/OK/sound|PLAY", "/key|BACK/BACK"] },
+            { tag: "sound test, deck", scene: "sontest", f: "deck",
+              l: ["glyphe_deck_sud//sound|PLAY", "glyphe_deck_est//help|STOP"] },
+            { tag: "entry, nintendo", scene: "saisie", f: "nintendo",
+              l: ["glyphe_croix//help|LETTER", "glyphe_nintendo_sud//help|NEXT"] },
+            { tag: "continue, touch", scene: "continue", f: "tactile", l: ["/key|TAP/help|CONTINUE"] }
+        ];
+    }
+
+    function test_lignes(d) {
+        compare(textes(Aides.ligne(d.scene, d.f).elements), d.l);
+    }
+
+    function test_sansLigne() {
+        compare(Aides.ligne("regles", "tactile"), null);
+        compare(Aides.ligne("saisie", "tactile"), null);
+        compare(Aides.ligne("titre", "clavier"), null);
+        compare(Aides.ligne("tableau", "clavier").y, 252);
+    }
+
+    function test_actionsSansTouche() {
+        compare(textes(Aides.aide("tactile", [["lent", "help|FOCUS"], ["piece", "COIN"], ["bombe", "help|BOMB"]])),
+                ["/key|2ND FINGER/help|BOMB"]);
+        compare(Aides.aide("tv", [["bombe", "help|BOMB"], ["lent", "help|FOCUS"], ["piece", "COIN"]]), []);
+        compare(textes(Aides.aide("xbox", [["piece", "COIN"], ["pause", "PAUSE"], ["lent", "help|FOCUS"]])),
+                ["glyphe_xbox_select//COIN", "glyphe_xbox_start//PAUSE", "glyphe_xbox_ouest//help|FOCUS"]);
+        compare(Aides.glyphe("clavier", "tir"), "");
+        compare(Aides.glyphe("xbox", "inconnue"), "");
+        compare(textes(Aides.aide("autre", [["piece", "COIN"]])), ["/5/COIN"]);
+    }
+}

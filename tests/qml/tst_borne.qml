@@ -1,0 +1,681 @@
+import QtQuick 2.4
+import QtTest 1.0
+import "qrc:/app/moteur/borne.js" as Borne
+import "qrc:/app/moteur/stockage.js" as Stockage
+import "qrc:/app/moteur/classements.js" as Classements
+
+// The cabinet walked scene by scene: steps and presses in, orders out.
+TestCase {
+    name: "Borne"
+
+    // A cabinet on fresh records; `reglages` and `progression` override the
+    // stored defaults as a stored text would.
+    function cabinet(reglages, progression) {
+        var b = Borne.creer(Stockage.lireReglages(JSON.stringify({ jeu: reglages || {} })),
+                            Stockage.lireProgression(JSON.stringify(progression || {})),
+                            Stockage.lireScores(""));
+        b.pistesSon = 54;
+        b.jour = "20261218";
+        return b;
+    }
+
+    // Steps n times; returns every order with the step's t before it ran.
+    function marcher(b, n) {
+        var tout = [];
+        for (var i = 0; i < n; i++) {
+            var o = Borne.pas(b);
+            for (var k = 0; k < o.length; k++)
+                tout.push(o[k]);
+        }
+        return tout;
+    }
+
+    function presser(b, actions) {
+        var tout = [];
+        for (var i = 0; i < actions.length; i++) {
+            var o = Borne.action(b, actions[i], false);
+            for (var k = 0; k < o.length; k++)
+                tout.push(o[k]);
+        }
+        return tout;
+    }
+
+    function scenes(ordres) {
+        return ordres.filter(function (o) { return o.sorte === "scene"; }).map(function (o) { return o.scene; });
+    }
+
+    // Orders as short texts, easy to compare: "scene:titre", "son:curseur", "refus"...
+    function resume(ordres) {
+        return ordres.map(function (o) {
+            if (o.sorte === "scene") return "scene:" + o.scene;
+            if (o.sorte === "son") return "son:" + o.son;
+            if (o.sorte === "credit") return "credit:" + o.credits;
+            if (o.sorte === "pause") return "pause:" + o.oui;
+            if (o.sorte === "sontest") return "sontest:" + o.rang;
+            return o.sorte;
+        });
+    }
+
+    function auTitre(reglages, progression) {
+        var b = cabinet(reglages, progression);
+        marcher(b, 60);
+        compare(b.scene, "titre");
+        return b;
+    }
+
+    // A game running in `mode` with its session record.
+    function enPartie(mode, reglages, progression) {
+        var b = auTitre(reglages, progression);
+        var o = [];
+        if (!b.reglages.jeu.freePlay)
+            b.credits = 1;
+        Borne.lancer(b, mode, 1, o);
+        compare(b.scene, "partie");
+        b.partie = { score: 0, niveau: 1 };
+        return b;
+    }
+
+    function test_attract() {
+        var b = cabinet();
+        compare(b.scene, "mire");
+        var etapes = [
+            [59, "mire"], [1, "titre"], [479, "titre"], [1, "demo"], [1799, "demo"], [1, "records"],
+            [360, "regles"], [480, "titre"], [480, "demo"]
+        ];
+        var demos = [];
+        for (var i = 0; i < etapes.length; i++) {
+            var o = marcher(b, etapes[i][0]);
+            demos = demos.concat(o.filter(function (x) { return x.sorte === "demo"; }));
+            compare(b.scene, etapes[i][1], "stage " + i);
+            if (b.scene === "records")
+                compare(b.tableRecords, "arcade");
+        }
+        compare(demos.length, 2);
+        compare([demos[0].mode, demos[0].niveau, demos[0].graine], ["arcade", 1, 1001]);
+        compare([demos[1].niveau, demos[1].graine], [2, 1002]);
+        // The second demo ends early: the boss caravan's table follows at once.
+        compare(scenes(Borne.demoFinie(b)), ["records"]);
+        compare(b.tableRecords, "caravane");
+        compare(Borne.demoFinie(b), []);
+        // The third demo is followed by red moon's table.
+        marcher(b, 360 + 480 + 480);
+        compare(b.scene, "demo");
+        Borne.demoFinie(b);
+        compare(b.tableRecords, "lune");
+    }
+
+    function test_septiemeDemo() {
+        var b = cabinet();
+        var derniere = null;
+        for (var i = 0; i < 7; i++) {
+            while (b.scene !== "demo") {
+                var o = Borne.pas(b);
+                for (var k = 0; k < o.length; k++)
+                    if (o[k].sorte === "demo")
+                        derniere = o[k];
+            }
+            Borne.demoFinie(b);
+        }
+        compare([derniere.niveau, derniere.graine], [1, 1007]);
+    }
+
+    function test_pieces() {
+        var b = cabinet({ freePlay: false });
+        marcher(b, 60 + 480);
+        compare(b.scene, "demo");
+        compare(resume(Borne.action(b, "piece", false)), ["credit:1", "scene:titre"]);
+        b.credits = 9;
+        b.scene = "regles";
+        compare(resume(Borne.action(b, "piece", false)), ["scene:titre"]);
+        compare(b.credits, 9);
+        b.credits = 3;
+        compare(resume(Borne.action(b, "piece", true)), []);
+        compare(b.credits, 3);
+        // A coin never enters the title code window.
+        compare(b.code, []);
+    }
+
+    function test_repetitionsDansLAttract_data() {
+        return [{ tag: "mire", scene: "mire" }, { tag: "demo", scene: "demo" },
+                { tag: "records", scene: "records" }, { tag: "regles", scene: "regles" }];
+    }
+
+    function test_repetitionsDansLAttract(d) {
+        var b = cabinet();
+        b.scene = d.scene;
+        compare(Borne.action(b, "tir", true), []);
+        compare(b.scene, d.scene);
+        compare(scenes(Borne.action(b, "haut", false)), ["titre"]);
+    }
+
+    function test_titreSansCredit() {
+        var b = auTitre({ freePlay: false });
+        compare(resume(Borne.action(b, "tir", false)), ["refus"]);
+        compare(resume(Borne.action(b, "tir", true)), []);
+        compare(resume(Borne.action(b, "bas", false)), []);
+        compare(b.rang, 0);
+        compare(Borne.nombreRangees(b), 0);
+        Borne.action(b, "piece", false);
+        compare(Borne.nombreRangees(b), 3);
+        var o = Borne.action(b, "tir", false);
+        compare(resume(o), ["scene:partie", "depart"]);
+        compare(b.credits, 0);
+        b.scene = "titre";
+        compare(resume(Borne.action(b, "start", false)), ["refus"]);
+        compare(b.scene, "titre");
+    }
+
+    function test_jouerSansMenu() {
+        var b = auTitre({ difficulte: 2, vies: 5 });
+        var o = Borne.action(b, "tir", false);
+        compare(resume(o), ["scene:partie", "depart"]);
+        var d = o[1];
+        compare([d.mode, d.niveau, d.difficulte, d.vies], ["arcade", 1, 2, 5]);
+        var suivante = Borne.graineDepart(b);
+        compare((d.graine - 1) % 7919, 0);
+        compare(suivante, d.graine + 7919);
+        compare(Object.keys(d), ["sorte", "mode", "niveau", "difficulte", "vies", "graine"]);
+    }
+
+    function test_modesOuverts_data() {
+        return [
+            { tag: "fresh", pr: {}, modes: ["arcade"] },
+            { tag: "stage 1 passed", pr: { niveauMax: 1 }, modes: ["arcade", "entrainement", "defi"] },
+            { tag: "arcade finished", pr: { niveauMax: 6, fini: true }, modes: ["arcade", "entrainement", "defi", "caravane"] },
+            { tag: "without a continue", pr: { niveauMax: 6, fini: true, finiSansContinue: true },
+              modes: ["arcade", "entrainement", "defi", "caravane", "lune"] }
+        ];
+    }
+
+    function test_modesOuverts(d) {
+        var b = auTitre({}, d.pr);
+        compare(Borne.modesOuverts(b), d.modes);
+        if (d.modes.length > 1) {
+            compare(resume(Borne.action(b, "tir", false)), ["scene:modes", "son:valide"]);
+            compare(b.modes, d.modes);
+            compare([b.rang, b.niveauChoisi], [0, 1]);
+        }
+    }
+
+    function test_niveauxDEntrainement_data() {
+        return [{ tag: "none passed", max: 0, plus: 1 }, { tag: "3 passed", max: 3, plus: 4 },
+                { tag: "all passed", max: 6, plus: 6 }];
+    }
+
+    function test_niveauxDEntrainement(d) {
+        var b = auTitre({}, { niveauMax: d.max });
+        b.extrasSession = d.max === 0;
+        presser(b, ["tir", "bas"]);
+        compare(b.modes[b.rang], "entrainement");
+        for (var i = 0; i < 8; i++)
+            compare(resume(Borne.action(b, "droite", false)), ["son:curseur"]);
+        compare(b.niveauChoisi, d.plus);
+        var o = presser(b, ["gauche", "tir"]);
+        var depart = o.filter(function (x) { return x.sorte === "depart"; })[0];
+        compare([depart.mode, depart.niveau], ["entrainement", Math.max(1, d.plus - 1)]);
+    }
+
+    function test_defiDuJour() {
+        var b = auTitre({ difficulte: 0, vies: 5 }, { niveauMax: 1 });
+        b.scores.defiJour = "20261217";
+        b.scores.defi = [{ nom: "OLD", score: 5000, niveau: 2 }];
+        presser(b, ["tir", "bas", "bas"]);
+        compare(b.modes[b.rang], "defi");
+        var o = Borne.action(b, "start", false);
+        var d = o[1];
+        compare([d.sorte, d.mode, d.niveau, d.difficulte, d.vies, d.graine, d.jour],
+                ["depart", "defi", Classements.niveauDuJour("20261218"), 1, 3, Classements.graineDuJour("20261218"), "20261218"]);
+        compare(b.scores.defi, []);
+        compare(b.scores.defiJour, "20261218");
+    }
+
+    function test_caravaneATroisVies() {
+        var b = auTitre({ vies: 5 }, { niveauMax: 6, fini: true });
+        presser(b, ["tir", "haut"]);
+        compare(b.modes[b.rang], "caravane");
+        compare(Borne.action(b, "tir", false)[1].vies, 3);
+    }
+
+    function test_codeLune() {
+        var b = auTitre();
+        var o = presser(b, ["bas", "haut", "haut", "bas", "bas", "lent"]);
+        compare(resume(o).filter(function (x) { return x === "code" || x === "son:code"; }), ["son:code", "code"]);
+        verify(Borne.extras(b).lune);
+        verify(!Borne.extras(b).caravane);
+        o = presser(b, ["haut", "haut", "bas", "bas", "lent"]);
+        compare(resume(o).filter(function (x) { return x === "code"; }), []);
+        // Repeated presses do not enter the window.
+        var c = auTitre();
+        Borne.action(c, "haut", false);
+        Borne.action(c, "haut", true);
+        presser(c, ["bas", "bas", "lent"]);
+        verify(!c.luneSession);
+    }
+
+    function test_codeTenu() {
+        var b = auTitre();
+        Borne.action(b, "lent", false);
+        var o = marcher(b, Borne.DUREES.codeTenue - 1);
+        compare(o, []);
+        compare(resume(marcher(b, 1)), ["son:code", "code"]);
+        var x = Borne.extras(b);
+        verify(x.galerie && x.sonTest && x.entrainement && x.caravane && x.lune);
+        compare(marcher(b, 200).filter(function (z) { return z.sorte === "code"; }), []);
+        verify(Borne.DUREES.codeTenue < Borne.DUREES.titre);
+        // Released early, the hold starts again from nothing.
+        var c = auTitre();
+        Borne.action(c, "lent", false);
+        marcher(c, 100);
+        Borne.relache(c, "lent");
+        Borne.action(c, "lent", false);
+        marcher(c, 100);
+        verify(!c.extrasSession);
+    }
+
+    function test_retourAuTitre() {
+        var b = auTitre();
+        b.t = 300;
+        compare(Borne.action(b, "retour", false), []);
+        compare(b.t, 0);
+        b.surBox = true;
+        compare(resume(Borne.action(b, "retour", false)), ["quitter"]);
+    }
+
+    function test_tableau() {
+        var b = auTitre();
+        presser(b, ["bas", "bas"]);
+        compare(resume(Borne.action(b, "tir", false)), ["scene:tableau", "son:valide"]);
+        b.scores.defiJour = "20200101";
+        b.scores.defi = [{ nom: "AAA", score: 1, niveau: 1 }];
+        compare(resume(Borne.action(b, "gauche", false)), ["son:curseur"]);
+        compare(b.tableRecords, "defi");
+        compare(b.scores.defi, []);
+        Borne.action(b, "droite", false);
+        compare(b.tableRecords, "arcade");
+        compare(resume(Borne.action(b, "bombe", false)), ["son:curseur", "scene:titre"]);
+    }
+
+    function test_pause() {
+        var b = enPartie("arcade");
+        compare(presser(b, ["tir", "bombe", "gauche", "lent"]), []);
+        compare(resume(Borne.action(b, "pause", false)), ["scene:pause", "pause:true", "son:valide"]);
+        compare(resume(Borne.action(b, "bombe", false)), []);
+        compare(resume(Borne.action(b, "bas", false)), ["son:curseur"]);
+        compare(b.rang, 1);
+        compare(resume(Borne.action(b, "start", false)), ["scene:partie", "pause:false", "son:valide"]);
+        Borne.action(b, "retour", false);
+        compare(resume(Borne.action(b, "tir", false)), ["scene:partie", "pause:false", "son:valide"]);
+    }
+
+    function test_quitterLaPartie_data() {
+        return [
+            { tag: "arcade, qualifying", mode: "arcade", score: 200000, suite: ["saisie", "titre"] },
+            { tag: "arcade, not qualifying", mode: "arcade", score: 10, suite: ["titre"] },
+            { tag: "training", mode: "entrainement", score: 200000, suite: ["titre"] }
+        ];
+    }
+
+    function test_quitterLaPartie(d) {
+        var b = enPartie(d.mode, {}, { niveauMax: 2 });
+        b.partie.score = d.score;
+        presser(b, ["pause", "bas"]);
+        var o = Borne.action(b, "tir", false);
+        compare(resume(o).slice(0, 2), ["pause:false", "son:valide"]);
+        compare(b.scene, d.suite[0]);
+        verify(b.quitte);
+        if (d.suite.length > 1) {
+            o = presser(b, ["tir", "tir", "tir"]);
+            compare(b.scene, "titre");
+            compare(resume(o).indexOf("record") >= 0, true);
+        }
+    }
+
+    function test_decompte() {
+        var b = enPartie("arcade", { freePlay: false });
+        compare(resume(Borne.partieFinie(b, true)), ["scene:continue"]);
+        compare(b.decompte, 9);
+        compare(resume(Borne.action(b, "tir", false)), ["refus"]);
+        var o = marcher(b, 599);
+        compare(o.filter(function (x) { return x.son === "decompte"; }).length, 9);
+        compare(b.scene, "continue");
+        o = marcher(b, 1);
+        compare(resume(o), ["son:decompte", "scene:finpartie"]);
+        verify(!b.reussi);
+    }
+
+    function test_couperUneSeconde_data() {
+        return [{ tag: "at t 30", t: 30, coupe: true }, { tag: "at t 3", t: 3, coupe: false },
+                { tag: "at t 6", t: 6, coupe: false }, { tag: "at t 7", t: 7, coupe: true }];
+    }
+
+    function test_couperUneSeconde(d) {
+        var b = enPartie("arcade");
+        Borne.partieFinie(b, true);
+        marcher(b, 60 + d.t);
+        compare(b.decompte, 8);
+        Borne.action(b, "bombe", false);
+        marcher(b, 1);
+        compare(b.decompte, d.coupe ? 7 : 8);
+        // A repeated press never cuts.
+        var c = enPartie("arcade");
+        Borne.partieFinie(c, true);
+        marcher(c, 30);
+        Borne.action(c, "retour", true);
+        marcher(c, 1);
+        compare(c.decompte, 9);
+    }
+
+    function test_continuer_data() {
+        return [
+            { tag: "free play", freePlay: true, credits: 0, ordres: ["scene:partie", "continuer"], reste: 0 },
+            { tag: "with a credit", freePlay: false, credits: 2, ordres: ["scene:partie", "continuer"], reste: 1 },
+            { tag: "without credit", freePlay: false, credits: 0, ordres: ["refus"], reste: 0 }
+        ];
+    }
+
+    function test_continuer(d) {
+        var b = enPartie("arcade", { freePlay: true });
+        b.reglages.jeu.freePlay = d.freePlay;
+        b.credits = d.credits;
+        Borne.partieFinie(b, true);
+        marcher(b, 60);
+        compare(resume(Borne.action(b, "start", true)), d.ordres);
+        compare(b.credits, d.reste);
+    }
+
+    function test_finsDePartie_data() {
+        return [
+            { tag: "training lost", mode: "entrainement", gagne: false, continuable: true, scene: "finpartie", reussi: false },
+            { tag: "caravan lost", mode: "caravane", gagne: false, continuable: false, scene: "finpartie", reussi: false },
+            { tag: "daily lost", mode: "defi", gagne: false, continuable: false, scene: "finpartie", reussi: false },
+            { tag: "red moon lost", mode: "lune", gagne: false, continuable: true, scene: "continue", reussi: false },
+            { tag: "training cleared", mode: "entrainement", gagne: true, scene: "finpartie", reussi: true },
+            { tag: "daily cleared", mode: "defi", gagne: true, scene: "finpartie", reussi: true },
+            { tag: "arcade completed", mode: "arcade", gagne: true, scene: "generique", reussi: false },
+            { tag: "caravan completed", mode: "caravane", gagne: true, scene: "generique", reussi: false }
+        ];
+    }
+
+    function test_finsDePartie(d) {
+        var b = enPartie(d.mode, {}, { niveauMax: 6, fini: true, finiSansContinue: true });
+        var o = d.gagne ? Borne.partieGagnee(b) : Borne.partieFinie(b, d.continuable);
+        compare(scenes(o), [d.scene]);
+        compare(b.reussi, d.reussi);
+        if (d.scene !== "continue") {
+            marcher(b, 60);
+            compare(Borne.action(b, "tir", false), []);
+            marcher(b, 1);
+            verify(Borne.action(b, "start", false).length > 0);
+            verify(b.scene !== d.scene);
+        }
+    }
+
+    function test_apresFin_data() {
+        return [
+            { tag: "training back to its row", mode: "entrainement", score: 999999, scene: "modes", table: "" },
+            { tag: "arcade qualifying", mode: "arcade", score: 120001, scene: "saisie", table: "" },
+            { tag: "arcade not qualifying", mode: "arcade", score: 12000, scene: "records", table: "arcade" },
+            { tag: "red moon not qualifying", mode: "lune", score: 0, scene: "records", table: "lune" },
+            { tag: "first daily game of the day", mode: "defi", score: 0, scene: "saisie", table: "" }
+        ];
+    }
+
+    function test_apresFin(d) {
+        var b = enPartie(d.mode, {}, { niveauMax: 6, fini: true, finiSansContinue: true });
+        b.partie.score = d.score;
+        Borne.partieFinie(b, false);
+        var o = marcher(b, 240);
+        compare(b.scene, d.scene);
+        if (d.scene === "modes")
+            compare(b.modes[b.rang], "entrainement");
+        if (d.scene === "records") {
+            compare(b.tableRecords, d.table);
+            compare(b.attract, 2);
+            marcher(b, 360);
+            compare(b.scene, "regles");
+        }
+        if (d.scene === "saisie")
+            compare([b.saisie.lettres.join(""), b.saisie.pos, b.saisie.score], ["FNL", 0, d.score]);
+    }
+
+    function test_saisie() {
+        var b = enPartie("arcade", { initiales: "A Z" });
+        b.partie = { score: 120001, niveau: 4 };
+        Borne.partieFinie(b, false);
+        marcher(b, 240);
+        compare(b.scene, "saisie");
+        compare(b.saisie.rang, 0);
+        compare(Borne.action(b, "gauche", false), []);
+        compare(resume(Borne.action(b, "bas", false)), ["son:curseur"]);
+        compare(b.saisie.lettres[0], " ");
+        Borne.action(b, "haut", false);
+        Borne.action(b, "haut", true);
+        compare(b.saisie.lettres[0], "B");
+        presser(b, ["droite", "haut", "retour", "tir", "tir"]);
+        compare(b.saisie.lettres, ["B", "A", "Z"]);
+        var o = Borne.action(b, "start", false);
+        compare(resume(o), ["son:valide", "record", "reglages", "scene:records"]);
+        compare([o[1].mode, o[1].nom, o[1].score, o[1].rang], ["arcade", "BAZ", 120001, 0]);
+        compare(b.scores.arcade[0].nom, "BAZ");
+        compare(b.scores.arcade.length, 10);
+        compare(b.reglages.jeu.initiales, "BAZ");
+        compare(b.tableRecords, "arcade");
+    }
+
+    function test_saisieSansReponse() {
+        var b = enPartie("arcade");
+        b.partie = { score: 50000, niveau: 2 };
+        Borne.partieFinie(b, false);
+        marcher(b, 240);
+        Borne.action(b, "haut", false);
+        var o = marcher(b, 1800);
+        compare(resume(o), ["record", "reglages", "scene:records"]);
+        compare(o[0].nom, "GNL");
+    }
+
+    function test_egaliteAvecLaDixieme_data() {
+        return [{ tag: "equal", score: 12000, scene: "records" }, { tag: "one more", score: 12001, scene: "saisie" }];
+    }
+
+    function test_egaliteAvecLaDixieme(d) {
+        var b = enPartie("arcade");
+        b.partie.score = d.score;
+        Borne.partieFinie(b, false);
+        marcher(b, 240);
+        compare(b.scene, d.scene);
+        if (d.scene === "saisie") {
+            compare(b.saisie.rang, 9);
+            presser(b, ["tir", "tir", "tir"]);
+            compare(b.scores.arcade[9].score, 12001);
+            compare(b.scores.arcade[9].nom, "FNL");
+        }
+    }
+
+    // The options, entered from the title menu.
+    function enOptions(reglages, progression) {
+        var b = auTitre(reglages, progression);
+        b.langues = ["", "fr", "de"];
+        b.modeEcran = "remplir";
+        presser(b, ["bas", "tir"]);
+        compare(b.scene, "options");
+        return b;
+    }
+
+    function rangee(b, nom) {
+        b.rang = b.options.indexOf(nom);
+        verify(b.rang >= 0, nom);
+    }
+
+    function test_listeDesOptions() {
+        compare(enOptions().options.length, 17);
+        var b = enOptions({}, { niveauMax: 2, bossVaincus: [1] });
+        compare(b.options.length, 19);
+        compare(b.options.slice(15), ["galerie", "sontest", "succes", "retour"]);
+    }
+
+    function test_reglages_data() {
+        return [
+            { tag: "lives at the top", nom: "vies", jeu: { vies: 5 }, action: "droite", valeur: "5" },
+            { tag: "hard stays hard", nom: "difficulte", jeu: { difficulte: 2 }, action: "tir", valeur: "HARD" },
+            { tag: "scanlines down", nom: "balayage", jeu: {}, action: "gauche", valeur: 5, reglage: ["crt", "balayage", 0.5] },
+            { tag: "scanlines up", nom: "balayage", jeu: {}, action: "droite", valeur: 7, reglage: ["crt", "balayage", 0.7] },
+            { tag: "music down", nom: "musique", jeu: {}, action: "gauche", valeur: 7, reglage: ["son", "musique", 0.7] },
+            { tag: "display from the screen's mode", nom: "affichage", jeu: {}, action: "droite", valeur: "STRETCH", reglage: ["crt", "affichage", "etirer"] },
+            { tag: "auto fire", nom: "tirAuto", jeu: {}, action: "gauche", valeur: "OFF", reglage: ["jeu", "tirAuto", "non"] },
+            { tag: "coins", nom: "pieces", jeu: {}, action: "tir", valeur: "1 COIN", reglage: ["jeu", "freePlay", false] },
+            { tag: "crt", nom: "crt", jeu: {}, action: "gauche", valeur: "crt|OFF", reglage: ["crt", "actif", false] },
+            { tag: "shake", nom: "secousse", jeu: {}, action: "droite", valeur: "OFF", reglage: ["jeu", "secousse", false] }
+        ];
+    }
+
+    function test_reglages(d) {
+        var b = enOptions(d.jeu);
+        rangee(b, d.nom);
+        compare(resume(Borne.action(b, d.action, false)), ["reglages", "son:curseur"]);
+        compare(Borne.valeurOption(b, d.nom), d.valeur);
+        if (d.reglage)
+            compare(b.reglages[d.reglage[0]][d.reglage[1]], d.reglage[2]);
+    }
+
+    function test_valeursParDefaut() {
+        var b = enOptions();
+        compare(["musique", "effets", "balayage", "lueur", "courbure", "masque", "vignette"].map(function (n) {
+            return Borne.valeurOption(b, n);
+        }), [8, 10, 6, 3, 5, 3, 3]);
+        compare(Borne.valeurOption(b, "affichage"), "FILL");
+        compare(Borne.valeurOption(b, "langue"), "AUTO");
+        compare(Borne.valeurOption(b, "retour"), "");
+    }
+
+    function test_langues() {
+        var b = enOptions();
+        rangee(b, "langue");
+        var vues = [];
+        for (var i = 0; i < 4; i++) {
+            Borne.action(b, "droite", false);
+            vues.push(Borne.valeurOption(b, "langue"));
+        }
+        compare(vues, ["fr", "de", "AUTO", "fr"]);
+        b.reglages.jeu.langue = "xx";
+        Borne.action(b, "gauche", false);
+        compare(b.reglages.jeu.langue, "de");
+    }
+
+    function test_sousEcransEtRetour() {
+        var b = enOptions({}, { niveauMax: 2, bossVaincus: [2], ennemisVus: ["esprit_ambre", "boss", "inconnu", "dragon"] });
+        rangee(b, "galerie");
+        var depuis = b.rang;
+        compare(resume(Borne.action(b, "tir", false)), ["scene:galerie", "son:valide"]);
+        compare(b.galerie.map(function (s) { return s.nom; }), ["AMBER PAPER SPIRIT", "PARADE DRAGON", "PAPER TIGER"]);
+        compare(b.galerie[2].img, "boss2");
+        compare(resume(Borne.action(b, "bombe", false)), ["scene:options", "son:curseur"]);
+        compare(b.rang, depuis);
+        rangee(b, "sontest");
+        depuis = b.rang;
+        Borne.action(b, "tir", false);
+        compare(b.scene, "sontest");
+        compare(resume(Borne.action(b, "retour", false)), ["sontest:-1", "scene:options", "son:curseur"]);
+        compare(b.rang, depuis);
+        rangee(b, "retour");
+        compare(resume(Borne.action(b, "tir", false)), ["scene:titre", "son:curseur"]);
+    }
+
+    function test_sonTest() {
+        var b = enOptions({}, { niveauMax: 2 });
+        rangee(b, "sontest");
+        Borne.action(b, "tir", false);
+        b.rang = 2;
+        Borne.action(b, "gauche", false);
+        compare(b.rang, 0);
+        Borne.action(b, "haut", false);
+        compare(b.rang, 53);
+        b.rang = 49;
+        Borne.action(b, "droite", false);
+        compare(b.rang, 53);
+        compare(Borne.debutSonTest(b), 42);
+        b.rang = 20;
+        compare(Borne.debutSonTest(b), 15);
+        compare(resume(Borne.action(b, "tir", false)), ["sontest:20"]);
+        compare(resume(Borne.action(b, "bombe", false)), ["sontest:-1"]);
+        compare(b.scene, "sontest");
+        compare(resume(Borne.action(b, "bombe", false)), ["sontest:-1", "scene:options", "son:curseur"]);
+    }
+
+    function test_succes() {
+        var b = enOptions();
+        rangee(b, "succes");
+        Borne.action(b, "tir", false);
+        compare(b.scene, "succes");
+        Borne.action(b, "haut", false);
+        compare(b.rang, 41);
+        compare(Borne.debutSucces(b), 30);
+        Borne.action(b, "droite", false);
+        compare(b.rang, 41);
+        Borne.action(b, "gauche", false);
+        compare(b.rang, 31);
+        compare(scenes(Borne.action(b, "tir", false)), ["options"]);
+    }
+
+    function test_pointeur_data() {
+        return [
+            { tag: "title row 1", scene: "titre", x: 120, y: 136, r: 1 },
+            { tag: "title right edge", scene: "titre", x: 280, y: 136, r: -1 },
+            { tag: "above the title rows", scene: "titre", x: 200, y: 119, r: -1 },
+            { tag: "below the title rows", scene: "titre", x: 200, y: 168, r: -1 },
+            { tag: "pause quit", scene: "pause", x: 200, y: 132, r: 1 },
+            { tag: "options row 16", scene: "options", x: 110, y: 28 + 13 * 16, r: 16 },
+            { tag: "options past the list", scene: "options", x: 110, y: 28 + 13 * 17, r: -1 },
+            { tag: "sound test, scrolled", scene: "sontest", x: 200, y: 39 + 11 * 3, r: 18, rang: 20 },
+            { tag: "a scene without rows", scene: "records", x: 200, y: 130, r: -1 }
+        ];
+    }
+
+    function test_pointeur(d) {
+        var b = enOptions();
+        b.scene = d.scene;
+        b.rang = d.rang || 0;
+        compare(Borne.rangeePointee(b, d.x, d.y), d.r);
+    }
+
+    function test_survol() {
+        var b = auTitre();
+        b.t = 200;
+        compare(Borne.survol(b, 200, 125), []);
+        compare(b.t, 200);
+        compare(resume(Borne.survol(b, 200, 141)), ["son:curseur"]);
+        compare([b.rang, b.t], [1, 0]);
+    }
+
+    function test_clics() {
+        var b = enOptions();
+        rangee(b, "musique");
+        var y = 28 + 13 * b.rang + 2;
+        Borne.pointe(b, 320, y);
+        compare(b.reglages.son.musique, 0.9);
+        Borne.pointe(b, 290, y);
+        Borne.pointe(b, 290, y);
+        compare(b.reglages.son.musique, 0.7);
+        Borne.pointe(b, 150, y);
+        compare(b.reglages.son.musique, 0.8);
+        // A click on the title confirms the row under it.
+        var t = auTitre();
+        compare(scenes(Borne.pointe(t, 200, 145)), ["options"]);
+        // On a closed title, a tap is a refused start.
+        var f = auTitre({ freePlay: false });
+        compare(resume(Borne.pointe(f, 10, 10)), ["refus"]);
+    }
+
+    function test_clicDansLaSaisie() {
+        var b = enPartie("arcade");
+        b.partie.score = 999999;
+        Borne.partieFinie(b, false);
+        marcher(b, 240);
+        Borne.action(b, "droite", false);
+        Borne.pointe(b, 200, 100);
+        compare(b.saisie.lettres, ["F", "O", "L"]);
+        Borne.pointe(b, 280, 140);
+        compare(b.saisie.lettres, ["F", "N", "L"]);
+        Borne.pointe(b, 100, 100);
+        compare(b.saisie.pos, 2);
+    }
+}

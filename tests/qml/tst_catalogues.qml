@@ -1,0 +1,122 @@
+import QtQuick 2.4
+import QtTest 1.0
+import "qrc:/app/ecran/police.js" as Police
+import "qrc:/app/i18n/index.js" as Index
+import "qrc:/app/i18n"
+
+// Every language offered, English included: each text is in capitals, made
+// of characters the font draws, and fits the room its screen gives it.
+TestCase {
+    name: "Catalogues"
+
+    // Rooms in native pixels, by where the texts are drawn; any other text
+    // is one line across the screen, 12 pixels from either edge.
+    readonly property var salles: [
+        { largeur: 106, ou: "side strip of the head-up display",
+          cles: ["TIME", "LIVES", "BOMBS", "LANTERNS", "SHOT", "STAGE {n}", "THE DOCKS",
+                 "THE MARKET", "THE BRIDGE", "THE HARBOR", "THE PAGODA", "THE MOON"] },
+        { largeur: 236, ou: "play zone",
+          cles: ["LAMPION JUNK", "PAPER TIGER", "GREAT PARADE DRAGON", "LANTERN KING",
+                 "BRONZE BELL", "JADE HARE", "SHOT MAX", "SHOT {n}/4", "BOMB +1", "EXTRA LIFE"] },
+        { largeur: 264, ou: "panel of the achievements screen",
+          cles: [
+                 "FIRST FLIGHT", "TORN PAPER", "A HUNDRED SPIRITS ADRIFT",
+                 "A THOUSAND SPIRITS ADRIFT", "END OF THE PARADE", "DRAGON CONFETTI",
+                 "JUNK SNUFFED OUT", "GARLAND", "RIVER OF LIGHT", "UNBROKEN HUNDRED",
+                 "LANTERN BEARER", "FESTIVAL KEEPER", "FOUR PEARLS", "FIRST BOUQUET",
+                 "PYROTECHNICIAN", "POCKETS FULL", "SECOND WIND", "FESTIVAL MILLIONAIRE",
+                 "SKY ABLAZE", "LAMPS BLOWN OUT", "TIGER FOLDED", "PARADE SCATTERED",
+                 "KING DETHRONED", "SILENT BELL", "HARE AT PEACE", "WITHOUT A TEAR", "BARE PAWS",
+                 "IT WILL BE BACK", "ACROSS THE HARBOUR", "EVERY LANTERN RELIT", "ONE COIN CLEAR",
+                 "STORM WIND", "CARAVAN CLEARED", "FASTER THAN THE FUSE", "UNDER THE RED MOON",
+                 "RED MOON CALMED", "DRESS REHEARSAL", "KITE OF THE DAY", "A WEEK OF KITES",
+                 "FESTIVAL ALBUM", "OLD HARBOUR WORDS", "FESTIVAL REGULAR"] },
+        // Descriptions are broken into lines above the UNLOCKED line.
+        { largeur: 264, lignes: 3, ou: "description of the achievements screen",
+          cles: ["HIDDEN ACHIEVEMENT"], fin: "." }
+    ]
+    readonly property int ecran: 456
+    readonly property int colonneLangue: 200
+
+    property var cles: []
+
+    function initTestCase() {
+        var requete = new XMLHttpRequest();
+        requete.open("GET", "qrc:/app/i18n/en.json");
+        requete.send();
+        tryVerify(function () { return requete.readyState === XMLHttpRequest.DONE; });
+        var en = JSON.parse(requete.responseText);
+        var liste = [];
+        for (var c in en) {
+            if (en.hasOwnProperty(c) && c.charAt(0) !== "@")
+                liste.push(c);
+        }
+        cles = liste;
+    }
+
+    function choisir(code) {
+        var fin = { fait: false };
+        Langue.choisir(code, function () { fin.fait = true; });
+        tryVerify(function () { return fin.fait; }, 3000, "loading " + code);
+        compare(Langue.code, code);
+    }
+
+    function salle(cle) {
+        for (var i = 0; i < salles.length; i++) {
+            var s = salles[i];
+            if (s.cles.indexOf(cle) >= 0 || (s.fin && cle.slice(-s.fin.length) === s.fin))
+                return s;
+        }
+        return { largeur: ecran, ou: "screen" };
+    }
+
+    function illisibles(texte, code) {
+        var m = Police.majuscules(texte);
+        var r = "";
+        for (var i = 0; i < m.length; i++) {
+            var c = m.charCodeAt(i);
+            var ok = Police.estBlanc(c)
+                || (Police.estLarge(c) ? Police.dossierLarge(m.charAt(i), code) !== ""
+                                       : Police.P.avances.hasOwnProperty(c));
+            if (!ok && r.indexOf(m.charAt(i)) < 0)
+                r += m.charAt(i);
+        }
+        return r;
+    }
+
+    function test_cles() {
+        compare(cles.length, 268);
+        compare(Index.disponibles[0], "en");
+        compare(String(Langue.dossier), "qrc:/app/i18n/", "catalogues are read beside Langue");
+    }
+
+    function test_langues() {
+        var fautes = [];
+        for (var l = 0; l < Index.disponibles.length; l++) {
+            var code = Index.disponibles[l];
+            choisir(code);
+            var valeurs = { n: 88, total: 42, name: Langue.t("FESTIVAL MILLIONAIRE"),
+                            mode: Langue.t("BOSS CARAVAN"), key: Langue.t("key|SPACE") };
+            for (var i = 0; i < cles.length; i++) {
+                var brut = Langue.t(cles[i]).replace(/\{[A-Za-z0-9_]+\}/g, "");
+                var texte = Langue.t(cles[i], cles[i] === "STAGE {n}" ? { n: 6 } : valeurs);
+                var s = salle(cles[i]);
+                var faute = "";
+                if (brut.toUpperCase() !== brut)
+                    faute = "not in capitals";
+                else if (illisibles(texte, code) !== "")
+                    faute = "the font cannot draw " + illisibles(texte, code);
+                else if (s.lignes && Police.lignes(texte, s.largeur).length > s.lignes)
+                    faute = "more than " + s.lignes + " lines of " + s.largeur + " px in the " + s.ou;
+                else if (!s.lignes && Police.largeur(texte) > s.largeur)
+                    faute = Police.largeur(texte) + " px, wider than the " + s.largeur + " px of the " + s.ou;
+                if (faute !== "")
+                    fautes.push(code + " \"" + cles[i] + "\" = \"" + texte + "\": " + faute);
+            }
+            var nom = Langue.nom(code);
+            if (illisibles(nom, code) !== "" || Police.largeur(nom) > colonneLangue)
+                fautes.push(code + " name \"" + nom + "\" is not drawable in the " + colonneLangue + " px column");
+        }
+        compare(fautes, []);
+    }
+}
