@@ -1,8 +1,10 @@
 // A demo game on the native screen, to watch, capture and measure until the
-// cabinet view shows the game. The clock stays stopped until `horloge` is set;
+// cabinet view shows the game. With `crt` off the window shows the native
+// pixels as they are (1:1 in a 480 x 270 window). The clock stays stopped until `horloge` is set;
 // drivers step by hand with avancer(). The helpers put a session in a known
 // situation and read back what is drawn.
 import QtQuick 2.4
+import "qrc:/app/ecran"
 import "qrc:/app/jeu"
 import "qrc:/app/moteur/partie.js" as Partie
 
@@ -14,6 +16,7 @@ Item {
     // One step and one drawing per displayed frame while set.
     property bool horloge: false
     property int tic: 0
+    property bool crt: false
 
     function demarrer(o, demo) {
         jeu.demo = demo;
@@ -45,6 +48,18 @@ Item {
 
     function ajouterBalle(x, y, c) {
         Partie.poserBalle(jeu.partie, Math.round(x * 256), Math.round(y * 256), 64, 0, c, 0, 0);
+    }
+
+    // Tops the bullets up to the most the session holds, slow ones from the
+    // top of the zone, spread across it (the stress of the benchmark).
+    function remplir() {
+        var p = jeu.partie;
+        while (p.balles.length < Partie.REGLES.ballesMax) {
+            prive.rayon = (prive.rayon + 37) & 255;
+            Partie.poserBalle(p, (20 + (prive.rayon * 200 >> 8)) * 256, 10 * 256, 40 + (prive.rayon >> 1),
+                              160 + (prive.rayon & 63), prive.rayon & 1, 0, 0);
+        }
+        p.joueur.invul = 1000;
     }
 
     function ajouterTir(x, y) {
@@ -100,10 +115,22 @@ Item {
     width: 480
     height: 270
 
-    Jeu {
-        id: jeu
+    QtObject {
+        id: prive
 
-        objectName: "jeu"
+        property int rayon: 0
+    }
+
+    Ecran {
+        objectName: "ecran"
+        anchors.fill: parent
+        reglages: root.crt ? null : { actif: false, balayage: 0, lueur: 0, courbure: 0, masque: 0, vignette: 0 }
+
+        Jeu {
+            id: jeu
+
+            objectName: "jeu"
+        }
     }
 
     NumberAnimation on tic {
