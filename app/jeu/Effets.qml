@@ -17,11 +17,7 @@ Item {
     }
 
     function evenement(e) {
-        Regles.evenement(prive.ef, Sprites, traduire, e);
-    }
-
-    function traduire(cle, valeurs) {
-        return Langue.t(cle, valeurs);
+        Regles.evenement(prive.ef, Sprites, prive.traduire, e);
     }
 
     function pas() {
@@ -61,6 +57,10 @@ Item {
         property var ef: Regles.nouveaux()
         property var sprites: []
         property var textes: []
+
+        function traduire(cle, valeurs) {
+            return Langue.t(cle, valeurs);
+        }
     }
 
     Repeater {

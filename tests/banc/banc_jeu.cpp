@@ -2,14 +2,15 @@
 // drawing, timed around the scene's calls, in the window of the program's
 // default size with the CRT look on, every frame rendered.
 //
-//   banc_jeu [--ticks N] [--balles] [--sans-rendu] [--regarder]
+//   banc_jeu [--ticks N] [--balles] [--sans-rendu] [--capture FILE] [--regarder]
 //
 // By default the demo plays stage 1 from its start; --balles plays the
 // caravan's last boss in its last phase with the bullets topped up to 420
 // before each tick (outside the timing) and Kavio untouchable. Every 1,000
 // ticks it prints the resident memory after a garbage collection and the
 // count of scene items. --sans-rendu leaves the frames unrendered (the
-// scene's cost without the renderer's threads beside it). --regarder shows the demo running on its own clock
+// scene's cost without the renderer's threads beside it). --capture saves the
+// window at the end. --regarder shows the demo running on its own clock
 // until the window is closed.
 #include "residente.h"
 #include "scene.h"
@@ -126,6 +127,9 @@ int main(int argc, char **argv)
                         nBalles);
         }
     }
+    const int c = args.indexOf(QStringLiteral("--capture"));
+    if (c >= 0 && c + 1 < args.size())
+        scene.saisir().save(args.at(c + 1));
     const char *quoi = balles ? "420 bullets" : "demo";
     resumer(quoi, "steps + drawing", ms);
     resumer(quoi, "step", msPas);
