@@ -472,6 +472,7 @@ Item {
     // every sprite but backdrops and bosses now, the current stage's boss
     // sprites when it starts, the next stage's backdrop during the stage.
     Item {
+        objectName: "prechargement"
         visible: false
 
         Repeater {

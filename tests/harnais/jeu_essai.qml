@@ -101,6 +101,15 @@ Item {
         }
     }
 
+    // The pictures decoded ahead, each with its loading status.
+    function precharges() {
+        var l = [], enfants = trouver(jeu, "prechargement").children;
+        for (var i = 0; i < enfants.length; i++)
+            if (enfants[i].source !== undefined)
+                l.push({ source: String(enfants[i].source), pret: enfants[i].status === Image.Ready });
+        return JSON.stringify(l);
+    }
+
     function trouver(item, nom) {
         if (item.objectName === nom)
             return item;

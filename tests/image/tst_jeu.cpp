@@ -343,6 +343,71 @@ private slots:
             capturer(QStringLiteral("etape%1").arg(n));
         }
     }
+
+    // Decoded ahead and kept: every sprite but backdrops and bosses, the
+    // current stage's boss sprites, and the next stage's backdrop (stage 1's
+    // after stage 6).
+    void prechargement()
+    {
+        demarrer({{"niveau", 6}});
+        avancer(0);
+        QStringList noms;
+        QVERIFY(QTest::qWaitFor([&]() {
+            const QJsonArray l = QJsonDocument::fromJson(appeler("precharges").toString().toUtf8()).array();
+            noms.clear();
+            bool prets = true;
+            for (const QJsonValue &v : l) {
+                noms << v.toObject().value("source").toString().section('/', -1);
+                prets = prets && v.toObject().value("pret").toBool();
+            }
+            return prets;
+        }));
+        QVERIFY(noms.contains("balle0_3.png"));
+        QVERIFY(noms.contains("joueur_lent_tir_g2.png"));
+        QVERIFY(noms.contains("boss6_p3_flash.png"));
+        QVERIFY(noms.contains("boss6_mort.png"));
+        QVERIFY(!noms.contains("boss5.png"));
+        QVERIFY(noms.contains("fond_quais_loin.png"));
+        QVERIFY(noms.contains("fond_quais_pres.png"));
+        QVERIFY(!noms.contains("fond_lune_loin.png"));
+        QVERIFY(!noms.contains("titre_fond.png"));
+    }
+
+    // The caravan clock: white, then red from 0:30 and hidden one notch out of
+    // four; absent in the other modes; DEMO blinks every 30 frames.
+    void chronoEtDemo()
+    {
+        auto chrono = [&]() {
+            for (const QJsonValue &v : dessines("hud"))
+                if (v.toObject().value("y").toInt() == 77)
+                    return v.toObject().value("texte").toString() + " " + v.toObject().value("style").toString();
+            return QString();
+        };
+        demarrer({{"mode", "caravane"}});
+        avancer(0);
+        QCOMPARE(chrono(), QStringLiteral("5:00 blanc"));
+        executer("p.tempsCaravane = 18000 - 30 * 60; p.pas = 8;");
+        avancer(0);
+        QCOMPARE(chrono(), QStringLiteral("0:30 rouge"));
+        executer("p.pas = 12;");           // notch 3 of 4
+        avancer(0);
+        QCOMPARE(chrono(), QString());
+        demarrer({});
+        avancer(0);
+        QCOMPARE(chrono(), QString());
+
+        demarrer({}, true);
+        QStringList demo;
+        for (int i = 0; i < 4; ++i) {
+            bool vu = false;
+            for (const QJsonValue &v : dessines("zone"))
+                vu = vu || v.toObject().value("texte").toString() == "DEMO";
+            demo << (vu ? "DEMO" : "-");
+            for (int k = 0; k < 30; ++k)   // 30 drawn frames
+                avancer(1);
+        }
+        QCOMPARE(demo.join(" "), QStringLiteral("DEMO - DEMO -"));
+    }
 };
 
 QTEST_MAIN(TestJeu)
