@@ -45,8 +45,7 @@ Item {
         Regles.vider(prive.etat);
         effets.vider();
         hud.refus = 0;
-        prive.message = "?";
-        prive.bilanMontre = false;
+        prive.oublierMessages();
         dessiner();
     }
 
@@ -91,38 +90,40 @@ Item {
         prive.imageDecor = Regles.imageDecor(t);
 
         var feu = Regles.feuBoss(p);
+        var items = prive.ennemis, max = items.length;
         l = p.ennemis;
         n = 0;
-        for (i = 0; i < l.length && n < maxEnnemis; i++) {
+        for (i = 0; i < l.length && n < max; i++) {
             o = l[i];
             if (Regles.ennemi(s, p, o, t, feu, Sprites, vue))
-                prive.ennemis[n++].poser(vue.nom, vue.image, Math.floor(o.x / U),
-                                         Math.floor(o.y / U) - (o.touche > 0 ? 1 : 0));
+                items[n++].poser(vue.nom, vue.image, Math.floor(o.x / U), Math.floor(o.y / U) - (o.touche > 0 ? 1 : 0));
         }
-        prive.nEnnemis = prive.cacher(prive.ennemis, n, prive.nEnnemis);
+        prive.nEnnemis = prive.cacher(items, n, prive.nEnnemis);
 
-        if (feu < 12)
-            chargeBoss.poser("charge_boss", Sprites.image("charge_boss", 11 - feu),
+        if (feu < Regles.CHARGE)
+            chargeBoss.poser("charge_boss", Sprites.image("charge_boss", Regles.CHARGE - 1 - feu),
                              Math.floor(p.boss.x / U), Math.floor(p.boss.y / U) + 8);
         else
             chargeBoss.visible = false;
 
+        items = prive.bonus;
         l = p.bonus;
-        n = Math.min(l.length, maxBonus);
+        n = Math.min(l.length, items.length);
         for (i = 0; i < n; i++) {
             o = l[i];
             var nb = Regles.NOMS_BONUS[o.sorte];
-            prive.bonus[i].poser(nb, Sprites.image(nb, t + 3 * i), Math.floor(o.x / U), Math.floor(o.y / U));
+            items[i].poser(nb, Sprites.image(nb, t + 3 * i), Math.floor(o.x / U), Math.floor(o.y / U));
         }
-        prive.nBonus = prive.cacher(prive.bonus, n, prive.nBonus);
+        prive.nBonus = prive.cacher(items, n, prive.nBonus);
 
+        items = prive.tirs;
         l = p.tirs;
-        n = Math.min(l.length, maxTirs);
+        n = Math.min(l.length, items.length);
         for (i = 0; i < n; i++) {
             o = l[i];
-            prive.tirs[i].poser(o.sorte, Sprites.image(o.sorte, t + i), Math.floor(o.x / U), Math.floor(o.y / U));
+            items[i].poser(o.sorte, Sprites.image(o.sorte, t + i), Math.floor(o.x / U), Math.floor(o.y / U));
         }
-        prive.nTirs = prive.cacher(prive.tirs, n, prive.nTirs);
+        prive.nTirs = prive.cacher(items, n, prive.nTirs);
 
         var kx = Math.floor(j.x / U), ky = Math.floor(j.y / U);
         var vole = j.mort === 0 && p.etat !== "fin";
@@ -154,16 +155,16 @@ Item {
         monde.y = v[1] * amp;
 
         // Bullets last: plain pictures, whose source changes only on a new frame.
+        var images = prive.balles, cles = prive.clesBalles, sources = prive.sourcesBalles;
         l = p.balles;
-        n = Math.min(l.length, maxBalles);
-        var images = prive.balles, cles = prive.clesBalles;
+        n = Math.min(l.length, images.length);
         for (i = 0; i < n; i++) {
             o = l[i];
             var b = images[i];
             var k = Regles.imageBalle(Sprites, o);
             if (cles[i] !== k) {
                 cles[i] = k;
-                b.source = prive.sourcesBalles[k];
+                b.source = sources[k];
             }
             b.x = Math.floor(o.x / U) - 5;
             b.y = Math.floor(o.y / U) - 5;
@@ -203,7 +204,9 @@ Item {
         property int nBonus: 0
         property int nTirs: 0
         property int nBalles: 0
+        // The centre message shown, for the stage it was written for.
         property string message: ""
+        property int niveauMessage: 0
         property bool bilanMontre: false
         // Stage, scroll (px) and frame of the backdrop.
         property int niveau: 0
@@ -232,19 +235,24 @@ Item {
             monde.x = 0;
             monde.y = 0;
             niveau = 0;
+            oublierMessages();
+            marqueDemo.visible = false;
+            hud.visible = false;
+        }
+
+        function oublierMessages() {
             message = "";
             centre.visible = false;
             bilanMontre = false;
             panneau.visible = false;
-            marqueDemo.visible = false;
-            hud.visible = false;
         }
 
         // The centre message, the tally panel and DEMO.
         function messages(p) {
             var m = Regles.message(p);
-            if (m !== message) {
+            if (m !== message || p.niveau !== niveauMessage) {
                 message = m;
+                niveauMessage = p.niveau;
                 centre.visible = m !== "";
                 centre.style = m === "depart" ? "ambre" : m === "alerte" ? "rouge" : "blanc";
                 centre.texte = texteMessage(m, p);
