@@ -20,6 +20,8 @@ struct Haut
     void px(int x, int y, QRgb c) { t.px(x, y + H, c); }
     void rect(int x, int y, int w, int h, QRgb c) { t.rect(x, y + H, w, h, c); }
     void ovale(double x, double y, double rx, double ry, QRgb c) { t.ovale(x, y + H, rx, ry, c); }
+    void anneau(double x, double y, double r, double e, QRgb c) { t.anneau(x, y + H, r, e, c); }
+    void ligneEpaisse(double x0, double y0, double x1, double y1, double r, QRgb c) { t.ligneEpaisse(x0, y0 + H, x1, y1 + H, r, c); }
     void ligne(int x0, int y0, int x1, int y1, QRgb c) { t.ligne(x0, y0 + H, x1, y1 + H, c); }
     void poly(QVector<QPointF> p, QRgb c)
     {
@@ -74,6 +76,47 @@ void sol(Haut &h, QRgb fond, QRgb grain, uint32_t g)
     h.rect(0, 0, L, H, fond);
     for (int k = 0; k < 900; ++k)
         h.px(int(hasard(g, k, 1) * L), int(hasard(g, k, 2) * H), grain);
+}
+
+// Quiet detail for the far layers: all of it in the darkest shades, so that
+// the far layer stays the calmest picture on screen.
+
+// A timber post standing in the water, seen from above, with a ripple ring
+// that widens over the frames.
+void pieu(Haut &h, double x, double y, int f, QRgb ride)
+{
+    h.anneau(x, y, 4.5 + (f % 4) * 0.8, 1, ride);
+    h.ovale(x, y, 2.5, 2.5, P::contour);
+    h.ovale(x - 0.5, y - 0.5, 1.5, 1.5, P::brunNoir);
+}
+
+// A fish's shadow under the surface, swimming up the screen with the frames.
+void poisson(Haut &h, double x, double y, int f, int k, QRgb c)
+{
+    const double yy = y - f * 3, q = ((f + k) & 1) ? 1 : -1;
+    h.ovale(x, yy, 1.5, 3.5, c);
+    h.poly({{x, yy + 3}, {x - 2 + q, yy + 7}, {x + 2 + q, yy + 7}}, c);
+}
+
+// A sunken hull, a dim shape below the ripples.
+void epave(Haut &h, double x, double y, double s, QRgb c, QRgb cote)
+{
+    h.poly({{x, y - 16 * s}, {x + 6 * s, y - 6 * s}, {x + 6 * s, y + 10 * s}, {x, y + 16 * s}, {x - 6 * s, y + 10 * s}, {x - 6 * s, y - 6 * s}}, c);
+    for (double k = -10; k <= 10; k += 5)
+        h.rect(int(x - 5 * s), int(y + k * s), int(10 * s), 1, cote);
+}
+
+// A lotus pad: a disc with its notch (in the water's colour eau), veined
+// from the middle.
+void lotus(Haut &h, double x, double y, double r, int k, QRgb c, QRgb veine, QRgb eau)
+{
+    h.ovale(x, y, r, r * 0.9, c);
+    const double a = k * 1.3;
+    h.poly({{x, y}, {x + std::cos(a) * (r + 1), y + std::sin(a) * (r + 1)}, {x + std::cos(a + 0.5) * (r + 1), y + std::sin(a + 0.5) * (r + 1)}}, eau);
+    for (int v = 0; v < 5; ++v) {
+        const double b = a + 1.0 + v * 1.1;
+        h.ligne(int(x), int(y), int(x + std::cos(b) * r * 0.8), int(y + std::sin(b) * r * 0.8), veine);
+    }
 }
 
 // A string of lanterns sagging between the two sides of the screen.
@@ -164,6 +207,20 @@ void quais(Toile &sortie, int couche, int f)
     const uint32_t g = 101 + couche;
     if (couche == 0) {
         eau(h, f, P::nuit1, P::nuit2, P::bronze, g);
+        // the old quay's piles along both edges, a sunken sampan, mooring
+        // ropes sagging into the water and fish under the surface
+        for (int k = 0; k < 9; ++k)
+            for (int cote = 0; cote < 2; ++cote)
+                pieu(h, cote ? 356 + (k & 1) * 6 : 124 - (k & 1) * 6, k * 30 + cote * 15, f + k, P::nuit2);
+        epave(h, 200, 70, 1.6, P::nuit0, P::nuit1);
+        epave(h, 300, 200, 1.2, P::nuit0, P::nuit1);
+        for (int k = 0; k < 3; ++k) {
+            const double y0 = 40 + k * 90;
+            for (int x = 0; x < 50; ++x)
+                h.px(120 + x, int(y0 + 8 * std::sin(x * 3.1416 / 50) + x * 0.3), P::nuit0);
+        }
+        for (int k = 0; k < 7; ++k)
+            poisson(h, 150 + hasard(g, k, 20) * 180, hasard(g, k, 21) * H, f, k, P::nuit0);
     } else if (couche == 1) {
         // wooden quays along both sides, with bollards, crates and sampans
         for (int cote = 0; cote < 2; ++cote) {
@@ -223,6 +280,25 @@ void marche(Toile &sortie, int couche, int f)
             const int x = (k & 1) ? 110 + int(hasard(g, k) * 30) : 340 + int(hasard(g, k) * 30);
             h.trame(x, int(hasard(g, k, 2) * H), 24, 18, (f + k) % 4 ? P::brunNoir : P::brun);
         }
+        // gutters along the stalls, puddles holding a lantern's glint, and
+        // the paper litter of the festival trodden into the stones
+        for (int cote = 0; cote < 2; ++cote) {
+            const int x = cote ? 352 : 124;
+            h.rect(x, 0, 4, H, P::nuit0);
+            for (int y = 0; y < H; y += 18) h.rect(x, y, 4, 1, P::encre);
+        }
+        for (int k = 0; k < 8; ++k) {
+            const double x = 150 + hasard(g, k, 30) * 180, y = hasard(g, k, 31) * H;
+            const double r = 5 + hasard(g, k, 32) * 6;
+            h.ovale(x, y, r, r * 0.6, P::nuit0);
+            h.ovale(x - r * 0.3, y - 1, r * 0.4, 1, P::nuit2);
+            if ((f + k) % 4 != 0) h.px(int(x + r * 0.3), int(y), P::sang);
+        }
+        for (int k = 0; k < 40; ++k) {
+            const int x = 130 + int(hasard(g, k, 40) * 220), y = int(hasard(g, k, 41) * H);
+            const QRgb c = k % 3 == 0 ? P::sang : k % 3 == 1 ? P::lilasNoir : P::jadeNoir;
+            h.rect(x, y, 2 + (k & 1), 1 + (k % 3 == 2), c);
+        }
     } else if (couche == 1) {
         // stalls with striped awnings on both sides of the street
         for (int k = 0; k < 10; ++k) {
@@ -266,6 +342,21 @@ void pont(Toile &sortie, int couche, int f)
             const int b = 40 + int(8 * periodique(y, 2) + 4 * periodique(y, 5));
             h.rect(0, y, b, 1, P::jadeNoir);
             h.rect(L - b - 4, y, b + 4, 1, P::jadeNoir);
+            // reeds along the water's edge
+            if (bruit(g, y) % 3 == 0) h.rect(b + int(bruit(g, y, 1) % 5), y, 1, 3, P::jadeFonce);
+            if (bruit(g, y, 2) % 3 == 0) h.rect(L - b - 5 - int(bruit(g, y, 3) % 5), y, 1, 3, P::jadeFonce);
+        }
+        // lotus pads drifting down the river and stones breaking its surface
+        for (int k = 0; k < 14; ++k) {
+            const double x = 140 + hasard(g, k, 50) * 200, y = hasard(g, k, 51) * H + f;
+            lotus(h, x, y, 3 + hasard(g, k, 52) * 4, k, P::jadeNoir, P::nuit2, P::nuit2);
+            if (k % 5 == 0) h.px(int(x), int(y), P::lilasNoir);
+        }
+        for (int k = 0; k < 6; ++k) {
+            const double x = 150 + hasard(g, k, 60) * 180, y = hasard(g, k, 61) * H;
+            h.anneau(x, y + 1, 6 + (f + k) % 4, 1, P::nuit3);
+            h.ovale(x, y, 5, 3.5, P::encre);
+            h.ovale(x - 1, y - 1, 3, 2, P::ardoise);
         }
     } else if (couche == 1) {
         // an arched bridge across the river, its deck and its rails
@@ -296,6 +387,30 @@ void port(Toile &sortie, int couche, int f)
     const uint32_t g = 401 + couche;
     if (couche == 0) {
         eau(h, f, P::nuit0, P::nuit2, P::nuit4, g);
+        // the deep harbour: a stone breakwater, anchor chains running down
+        // from buoys, the long wakes of boats gone by and a drifting barrel
+        for (int y = -10; y < H + 10; y += 12) {
+            const int x = 126 + int(4 * periodique(y, 3));
+            h.ovale(x, y, 8, 6.5, P::nuit1);
+            h.ovale(x - 2, y - 2, 4, 3, P::nuit2);
+        }
+        for (int k = 0; k < 4; ++k) {
+            const double x = 180 + k * 45, y = hasard(g, k, 70) * H;
+            for (int s = 0; s < 18; s += 3) h.rect(int(x + s * 0.6), int(y + s), 2, 2, P::nuit1);
+            h.ovale(x, y, 3, 3, P::nuit2);
+        }
+        for (int k = 0; k < 3; ++k) {
+            const double x = 200 + k * 60, y = hasard(g, k, 80) * H;
+            for (int s = 0; s < 60; ++s) {
+                h.px(int(x - s * 0.25), int(y + s), P::nuit1);
+                h.px(int(x + s * 0.25), int(y + s), P::nuit1);
+            }
+        }
+        for (int k = 0; k < 3; ++k) {
+            const double x = 170 + hasard(g, k, 90) * 150, y = hasard(g, k, 91) * H - f * 2;
+            h.ovale(x, y, 3.5, 3.5, P::brunNoir);
+            h.anneau(x, y, 3.5, 1, P::encre);
+        }
     } else if (couche == 1) {
         for (int k = 0; k < 7; ++k) {
             const double x = k & 1 ? 40 + hasard(g, k) * 60 : 380 + hasard(g, k) * 60;
