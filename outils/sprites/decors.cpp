@@ -596,47 +596,99 @@ void pagodeFond(Toile &sortie, int couche, int f)
     h.replier(sortie);
 }
 
+// The moon's glow on the water: rings of lighter night around the point
+// under the moon, dithered at their edges, with the reflection broken into
+// ripples down its middle.
+void clairDeLune(Haut &h, double cx, double cy, int f, uint32_t g)
+{
+    struct Anneau { double r; QRgb c; };
+    const Anneau anneaux[] = {{118, P::nuit1}, {82, P::nuit2}, {46, P::nuit3}};
+    for (const Anneau &a : anneaux)
+        for (int y = int(cy - a.r - 3); y <= int(cy + a.r + 3); ++y)
+            for (int x = int(cx - a.r * 1.2 - 3); x <= int(cx + a.r * 1.2 + 3); ++x) {
+                const double d = std::hypot((x + 0.5 - cx) / 1.2, y + 0.5 - cy);
+                if (d < a.r - 3 || (d < a.r && ((x + y) & 1)) || (d < a.r + 3 && ((x & 1) + (y & 1) * 2) == 0))
+                    h.px(x, y, a.c);
+            }
+    // the reflection: dashes, widest under the moon, that sway with the frames
+    for (int y = int(cy - 110); y < int(cy + 110); y += 2) {
+        const double v = std::abs(y - cy) / 110.0;
+        const double largeur = (1 - v) * (1 - v) * 34 * (0.6 + 0.4 * hasard(g, y, 1));
+        if (largeur < 1) continue;
+        const int o = int(std::lround(std::sin(y * 0.35 + f * 1.5708) * 3 * (0.5 + v)));
+        const int x0 = int(cx - largeur / 2) + o;
+        const QRgb c = v < 0.25 ? P::nuit6 : v < 0.55 ? P::nuit5 : P::nuit4;
+        for (int x = x0; x < x0 + int(largeur); ++x)
+            if (bruit(g, x / 3, y) % 4 != 0) h.px(x, y, c);
+    }
+}
+
+// A floating lantern: a paper lotus on the water, its petals round a flame.
+void lanterneLotus(Haut &h, double x, double y, int f, int k)
+{
+    h.anneau(x, y + 1, 9 + (f + k) % 4, 1, P::nuit3);
+    h.ovale(x + 1, y + 1, 6.5, 5.5, P::contour);
+    for (int p = 0; p < 6; ++p) {
+        const double a = p * 1.047 + k;
+        h.ovale(x + std::cos(a) * 3.5, y + std::sin(a) * 3, 2.5, 2, p & 1 ? P::rose : P::corail);
+    }
+    h.ovale(x, y, 2.5, 2.2, P::ambre);
+    h.rect(int(x), int(y) - 1, 1, 2, (f + k) % 3 ? P::or_ : P::creme);
+}
+
+// A sky lantern drifting overhead: a glowing paper box in its warm halo.
+void lanterneCeleste(Haut &h, double x, double y, double r, bool vif)
+{
+    h.trame(int(x - r - 3), int(y - r - 3), int(2 * r + 7), int(2 * r + 7), P::bronze);
+    h.rect(int(x - r), int(y - r), int(2 * r) + 1, int(2 * r) + 1, P::contour);
+    h.rect(int(x - r) + 1, int(y - r) + 1, int(2 * r) - 1, int(2 * r) - 1, P::cuivre);
+    h.rect(int(x - r) + 1, int(y - r) + 1, int(2 * r) - 1, 1, P::ambre);
+    h.ovale(x + 0.5, y + 0.5, r * 0.6, r * 0.6, vif ? P::or_ : P::ambre);
+    h.px(int(x), int(y), vif ? P::creme : P::or_);
+}
+
 void lune(Toile &sortie, int couche, int f)
 {
     Haut h;
     const uint32_t g = 601 + couche;
     if (couche == 0) {
+        // still night water under the moon, its glow and the stars' glints
         h.rect(0, 0, L, H, P::nuit0);
-        // the river of stars winding up the sky, thicker with stars
-        for (int y = 0; y < H; ++y) {
-            const int c = 240 + int(70 * periodique(y, 1));
-            h.trame(c - 22, y, 44, 1, P::nuit1, y);
-            for (int k = 0; k < 2; ++k)
-                if (bruit(g, y, k) % 5 == 0) h.px(c - 20 + int(bruit(g, y, k + 7) % 40), y, (y + k + f) % 7 ? P::nuit4 : P::brume);
+        for (int k = 0; k < 300; ++k) {
+            const int x = int(hasard(g, k, 1) * L), y = int(hasard(g, k, 2) * H);
+            h.rect(x + ((k & 1) ? f : -f), y, 3 + int(hasard(g, k, 3) * 6), 1, P::nuit1);
         }
-        for (int k = 0; k < 160; ++k) {
-            const int x = int(hasard(g, k) * L), y = int(hasard(g, k, 1) * H);
+        clairDeLune(h, 240, 135, f, g);
+        for (int k = 0; k < 90; ++k) {
+            const int x = int(hasard(g, k) * L), y = int(hasard(g, k, 5) * H);
             const bool brille = (k + f) % 5 == 0;
-            h.px(x, y, k % 7 == 0 ? P::brume : brille ? P::nuit6 : P::nuit4);
-            if (brille && k % 3 == 0) { h.px(x - 1, y, P::nuit3); h.px(x + 1, y, P::nuit3); }
+            h.px(x, y, brille ? P::nuit6 : P::nuit4);
         }
     } else if (couche == 1) {
-        for (int k = 0; k < 9; ++k) {
-            const double cx = hasard(g, k) * L + f * 0.5, cy = hasard(g, k, 1) * H;
-            const double w = 40 + hasard(g, k, 2) * 60;
-            for (int s = 0; s < 5; ++s) {
-                const double x = cx + (s - 2) * w / 5, y = cy + (s & 1) * 3;
-                h.ovale(x, y, w / 6, 5 + (s & 1) * 2, P::nuit2);
-            }
-            for (int s = 0; s < 5; ++s) {
-                const double x = cx + (s - 2) * w / 5, y = cy + (s & 1) * 3 - 2;
-                h.ovale(x, y, w / 8, 3, P::nuit3);
-            }
+        // thin mist drifting over the water, and paper lotus lanterns
+        // floating on it, most of them towards the banks
+        for (int k = 0; k < 6; ++k) {
+            const double cx = hasard(g, k) * L + f * 2, cy = hasard(g, k, 1) * H;
+            const double w = 50 + hasard(g, k, 2) * 70;
+            for (int s = 0; s < 4; ++s)
+                h.trame(int(cx - w / 2 + s * w / 8), int(cy + s * 2), int(w * (1 - s * 0.2)), 2, P::nuit2, s);
         }
+        const double places[][2] = {{60, 30}, {150, 100}, {420, 70}, {330, 190}, {90, 180}, {440, 240}, {200, 250}, {30, 120}};
+        for (int k = 0; k < 8; ++k)
+            lanterneLotus(h, places[k][0] + f * 0.5, places[k][1] + f, f, k);
     } else {
-        lanternesCiel(h, 20, f, g, true);
-        // distant fireworks, a few sparks in a ring
+        // sky lanterns drifting up past the viewer, and far fireworks
+        for (int k = 0; k < 14; ++k) {
+            const double x = hasard(g, k, 1) * L + f * ((k & 1) ? 1 : -1);
+            const double y = hasard(g, k, 2) * H - f * 2;
+            lanterneCeleste(h, x, y, 2 + int(hasard(g, k, 3) * 3), (f + k) % 4 != 0);
+        }
         for (int k = 0; k < 3; ++k) {
             const double cx = hasard(g, k, 7) * L, cy = hasard(g, k, 8) * H;
             const double r = 4 + ((f + k) % 4) * 4;
             for (int s = 0; s < 12; ++s) {
                 const double a = s * 0.5236;
-                h.px(int(cx + std::cos(a) * r), int(cy + std::sin(a) * r), (f + k) % 4 == 3 ? P::bordeaux : k & 1 ? P::lilasFonce : P::bronze);
+                h.px(int(cx + std::cos(a) * r), int(cy + std::sin(a) * r), (f + k) % 4 == 3 ? P::bordeaux : k & 1 ? P::corail : P::bronze);
             }
         }
     }
