@@ -352,9 +352,122 @@ void boss2(Toile &t, int i, int phase)
     fissures(t, 22, phase, 66, 52, 40);
 }
 
+// The Great Parade Dragon: the festival dragon's great head, facing the
+// player: a mane of jade flames, branching gold antlers, long whiskers that
+// ripple out to the sides, big round eyes under gold brows, the pearl on its
+// brow and a fanged mouth that snaps open. In phase 1 the brows knit, the
+// eyes redden and smoke puffs from the nostrils; in phase 2 one antler is
+// snapped, the mane is torn and the cracks glow.
 void boss3(Toile &t, int i, int phase)
 {
-    teteDragon(t, 0, 10, 2.5, i, 12, phase, true);
+    const int n = 12;
+    const double ouvre = std::max(0.0, onde(i, n)) * (5 + phase);
+    const double w = onde(i, n, 0.25);
+    // whiskers and the chin's beard, behind the head
+    for (int cote = -1; cote <= 1; cote += 2) {
+        double x = 50 + cote * 10, y = 60;
+        for (int k = 0; k < 40; ++k) {
+            if (phase >= 2 && cote < 0 && k > 16) break; // burnt short
+            const double nx = x + cote * 1.1, ny = 60 + k * 0.35 + std::sin(k * 0.28 - i * 0.52) * (2 + k * 0.08);
+            t.ligneEpaisse(x, y, nx, ny, k < 20 ? 0.9 : 0.6, k < 30 ? P::or_ : P::creme);
+            x = nx; y = ny;
+        }
+        for (int k = 0; k < 3; ++k)
+            t.ligneEpaisse(50 + cote * (3 + k * 4), 74, 50 + cote * (4 + k * 5) + w, 84 + k * 2 - (k == 2) * 3, 1.2, k & 1 ? P::jade : P::jadeClair);
+    }
+    // the mane: flame tufts around the top and sides, fluttering
+    for (int k = 0; k < 13; ++k) {
+        if (phase >= 2 && (k == 3 || k == 9)) continue; // torn away
+        const double a = 3.1416 * (0.95 + k * 1.1 / 12);
+        const double long_ = 15 + ((k + i) % 3) * 2 + phase * 2;
+        const double bx = 50 + std::cos(a) * 26, by = 42 + std::sin(a) * 24;
+        const double tx = 50 + std::cos(a + w * 0.06) * (26 + long_), ty = 42 + std::sin(a + w * 0.06) * (24 + long_);
+        const double px = -std::sin(a) * 6, py = std::cos(a) * 6;
+        t.poly({{bx + px, by + py}, {bx - px, by - py}, {tx, ty}}, k & 1 ? P::jade : P::jadeFonce);
+        t.poly({{bx + px * 0.5, by + py * 0.5}, {bx - px * 0.3, by - py * 0.3}, {(bx + tx * 2) / 3, (by + ty * 2) / 3}}, phase >= 1 ? P::jadeClair : P::jade);
+        t.px(int(tx), int(ty), phase >= 1 ? P::corail : P::or_);
+    }
+    // antlers: a branching gold beam on each side; phase 2 snaps the left one
+    for (int cote = -1; cote <= 1; cote += 2) {
+        const bool casse = phase >= 2 && cote < 0;
+        const double bx = 50 + cote * 12, by = 20;
+        const double hx = 50 + cote * (casse ? 20 : 30), hy = casse ? 11 : 2;
+        t.ligneEpaisse(bx, by, hx, hy, 1.8, P::ambre);
+        t.ligneEpaisse(bx, by - 0.5, hx, hy - 0.5, 0.9, P::or_);
+        if (!casse) {
+            t.ligneEpaisse(50 + cote * 21, 11, 50 + cote * 19, 1, 1.2, P::or_);
+            t.ligneEpaisse(50 + cote * 26, 6, 50 + cote * 33, 9, 1.0, P::or_);
+        } else {
+            t.px(int(hx + cote), int(hy - 1), P::creme);
+            t.px(int(hx), int(hy - 2), P::bronze);
+        }
+    }
+    // ear fins
+    for (int cote = -1; cote <= 1; cote += 2)
+        t.poly({{50 + cote * 22.0, 30}, {50 + cote * 22.0, 44}, {50 + cote * (36.0 + w), 40}, {50 + cote * (38.0 + w), 28}}, P::jadeClair);
+    // the head: brow, cheeks and the long snout
+    t.ovale(50, 36, 25, 21, P::rouge);
+    t.ovale(31, 52, 13, 12, P::rouge);
+    t.ovale(69, 52, 13, 12, P::rouge);
+    t.ovale(50, 60, 17, 11, P::rouge);
+    // the mouth: dark throat, red tongue, teeth and fangs, the jaw below
+    const double my = 66;
+    t.ovale(50, my + ouvre * 0.5, 18, 3 + ouvre * 0.7, P::sang);
+    if (ouvre > 1) t.ovale(50, my + ouvre * 0.8 + 1, 8, 1.5 + ouvre * 0.35, P::corail);
+    t.rect(34, int(my - 2), 33, 2, P::creme);
+    for (int x = 35; x < 66; x += 3) t.px(x, int(my), P::creme);
+    for (int cote = -1; cote <= 1; cote += 2) {
+        t.poly({{50 + cote * 12.0, my - 1}, {50 + cote * 16.0, my - 1}, {50 + cote * 14.0, my + 5 + ouvre * 0.4}}, P::blanc);
+        // the gold lip curling up at each corner of the mouth
+        t.ligneEpaisse(50 + cote * 4, my - 3, 50 + cote * 18, my - 3, 1, P::or_);
+        t.ligneEpaisse(50 + cote * 18, my - 3, 50 + cote * 21, my - 7, 1, P::or_);
+    }
+    t.ovale(50, my + 4 + ouvre, 16, 3, P::bordeaux);
+    t.rect(38, int(my + 5 + ouvre), 25, 1, P::or_);
+    // gold brow scales and cheek whorls
+    for (int k = 0; k < 5; ++k)
+        for (int r = 0; r < 2; ++r)
+            t.ovale(38 + k * 6 + r * 3, 18 + r * 4, 2.5, 2, r ? P::ambre : P::or_);
+    for (int cote = -1; cote <= 1; cote += 2) {
+        t.anneau(50 + cote * 22, 54, 5, 1.2, P::or_);
+        t.px(50 + cote * 22, 54, P::ambre);
+    }
+    t.relief();
+    // snout top: a gold bridge and two flared nostrils
+    t.rect(48, 30, 5, 22, P::ambre);
+    t.rect(49, 30, 2, 22, P::or_);
+    for (int cote = -1; cote <= 1; cote += 2) {
+        t.disque(50 + cote * 7, 56, 4, P::or_);
+        t.disque(50 + cote * 7.5, 57, 2, P::contour);
+        if (phase >= 1) {
+            // smoke puffs curling up from the nostrils
+            const int age = (i + (cote > 0 ? 3 : 0)) % 6;
+            t.disque(50 + cote * (9 + age), 52 - age * 2, 1.5 + age * 0.4, age < 3 ? P::grisClair : P::gris);
+        }
+    }
+    // the big eyes under their brows
+    for (int cote = -1; cote <= 1; cote += 2) {
+        const double ex = 50 + cote * 14, ey = 40;
+        t.ovale(ex, ey, 8, 7.5, P::contour);
+        t.ovale(ex, ey, 7, 6.5, P::creme);
+        t.disque(ex - cote * 0.5, ey + 0.5, 4.5, phase >= 2 ? P::rouge : phase >= 1 ? P::ambre : P::or_);
+        t.ovale(ex - cote * 0.5, ey + 0.5, 1.3, 3.5, P::contour);
+        t.rect(int(ex - 3), int(ey - 3), 2, 2, P::blanc);
+        // brows: gold ridges that knit lower with anger
+        const double pente = 0.25 + 0.3 * phase;
+        for (int k = -9; k <= 9; ++k) {
+            const double y = ey - 8 + (cote < 0 ? k : -k) * pente;
+            t.rect(int(ex + k), int(y), 1, 2, P::contour);
+            t.px(int(ex + k), int(y) - 1, P::or_);
+        }
+        if (phase >= 1)
+            t.rect(int(ex - 8), int(ey - 7 + 3 * phase), 17, 1 + phase, P::contour); // a heavy lid over a narrowed eye
+    }
+    // the flaming pearl on the brow
+    t.disque(50, 23, 4, P::contour);
+    t.disque(50, 23, 3, P::jadePale);
+    t.px(49, 21, P::blanc);
+    t.px(int(50 + w * 2), 17, (i & 1) ? P::or_ : P::ambre);
     fissures(t, 33, phase, 50, 44, 26);
 }
 
