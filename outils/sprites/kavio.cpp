@@ -297,20 +297,27 @@ bool portraits(Toile &t, const Entree &e, int i)
         t.ligne(int(86 + o * 4), 36, int(90 + o * 4), 34, P::creme);
     } else if (n == "vol") {
         // hanging from the kite's line with both paws, legs dangling
-        const double kx = 80 + o * 2, ky = 10 + onde(i, e.images, 0.25) * 2;
+        const double kx = 78 + o * 2, ky = 13 + onde(i, e.images, 0.25) * 2;
         v.brasD = {26, 18, 30, -2};
-        v.brasG = {-4, 30, -16, 20};
+        v.brasG = {-8, 24, -22, 10};
         v.jambeG = {10, 80, 8 + o * 2, 88};
         v.jambeD = {14, 78, 18 - o * 2, 86};
         v.dy = std::lround(o * 1.5);
         v.buste = 2;
         v.echarpe = 1.3;
-        t.ligne(int(kx), int(ky + 10), 76, int(40 + v.dy), P::creme);
+        t.ligne(int(kx), int(ky + 13), 76, int(40 + v.dy), P::creme);
         t.ligne(76, int(40 + v.dy), 62, int(62 + v.dy), P::creme);
-        t.poly({{kx, ky - 9}, {kx + 8, ky}, {kx, ky + 10}, {kx - 8, ky}}, P::rouge);
-        t.poly({{kx, ky - 9}, {kx + 8, ky}, {kx, ky}}, P::corail);
-        t.ligne(int(kx), int(ky - 9), int(kx), int(ky + 10), P::or_);
-        t.ligne(int(kx - 8), int(ky), int(kx + 8), int(ky), P::or_);
+        // the kite, its tail of bows fluttering down the side
+        for (int k = 0; k < 4; ++k) {
+            const int bx = int(kx + 3 + k * 2 + onde(i + k, e.images) * 2), by = int(ky + 15 + k * 6);
+            t.rect(bx - 2, by, 2, 2, k & 1 ? P::jadeClair : P::or_);
+            t.rect(bx + 1, by, 2, 2, k & 1 ? P::jadeClair : P::or_);
+        }
+        t.poly({{kx, ky - 12}, {kx + 11, ky}, {kx, ky + 13}, {kx - 11, ky}}, P::rouge);
+        t.poly({{kx, ky - 12}, {kx + 11, ky}, {kx, ky}}, P::corail);
+        t.poly({{kx, ky + 13}, {kx - 11, ky}, {kx, ky}}, P::bordeaux);
+        t.ligne(int(kx), int(ky - 12), int(kx), int(ky + 13), P::or_);
+        t.ligne(int(kx - 11), int(ky), int(kx + 11), int(ky), P::or_);
         t.contour();
         portrait(t, v, i, e.images);
     } else if (n == "tir") {
