@@ -617,7 +617,7 @@ void clairDeLune(Haut &h, double cx, double cy, int f, uint32_t g)
         if (largeur < 1) continue;
         const int o = int(std::lround(std::sin(y * 0.35 + f * 1.5708) * 3 * (0.5 + v)));
         const int x0 = int(cx - largeur / 2) + o;
-        const QRgb c = v < 0.25 ? P::nuit6 : v < 0.55 ? P::nuit5 : P::nuit4;
+        const QRgb c = v < 0.35 ? P::nuit5 : P::nuit4;
         for (int x = x0; x < x0 + int(largeur); ++x)
             if (bruit(g, x / 3, y) % 4 != 0) h.px(x, y, c);
     }
