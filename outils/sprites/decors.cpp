@@ -21,7 +21,6 @@ struct Haut
     void rect(int x, int y, int w, int h, QRgb c) { t.rect(x, y + H, w, h, c); }
     void ovale(double x, double y, double rx, double ry, QRgb c) { t.ovale(x, y + H, rx, ry, c); }
     void anneau(double x, double y, double r, double e, QRgb c) { t.anneau(x, y + H, r, e, c); }
-    void ligneEpaisse(double x0, double y0, double x1, double y1, double r, QRgb c) { t.ligneEpaisse(x0, y0 + H, x1, y1 + H, r, c); }
     void ligne(int x0, int y0, int x1, int y1, QRgb c) { t.ligne(x0, y0 + H, x1, y1 + H, c); }
     void poly(QVector<QPointF> p, QRgb c)
     {
