@@ -13,6 +13,7 @@ var VIE_TEXTE = 50;
 var TEXTE = "points";
 // Points from which a destroyed enemy shows them.
 var POINTS_MONTRES = 1000;
+// The heavy kinds: a large burst on their destruction (and a shake).
 var LOURDS = { dragon: true, jonque: true, satellite: true };
 var BOUQUETS = ["bouquet_rouge", "bouquet_jade", "bouquet_or", "bouquet_lotus"];
 

@@ -6,6 +6,7 @@
 .import "../moteur/partie.js" as Partie
 .import "../moteur/ia.js" as Ia
 .import "../moteur/niveaux.js" as Niveaux
+.import "effets.js" as Effets
 
 // Offsets of the shaken world, one per step, times the shake's strength.
 var VIBRATION = [[1, 0], [-1, 1], [0, -1], [1, 1], [-1, 0], [1, -1], [0, 1], [-1, -1]];
@@ -38,8 +39,6 @@ var SECOUSSES = {
 };
 // Steps of the white flash over the zone.
 var FLASHS = { touche: 12, boss_detruit: 16 };
-// The kinds whose destruction shakes the picture.
-var LOURDS = { dragon: true, jonque: true, satellite: true };
 
 // A boss's shared hit flash: at most one every 20 steps, 2 steps long.
 var FLASH_BOSS_ECART = 20;
@@ -50,9 +49,6 @@ var CHARGE = 12;
 var POSE_TIR = 6;
 // Steps of waiting before the lean moves one notch.
 var ATTENTE_PENCHE = 4;
-var U = Partie.U;
-// The band where enemies fire (and so charge), in units.
-var BANDE = { y0: 8 * U, y1: 190 * U, x0: 0, x1: 240 * U };
 
 function nouvelEtat() {
     var s = {};
@@ -135,7 +131,7 @@ function reagir(s, p, e) {
     var sec = SECOUSSES[e.sorte];
     if (sec)
         secouer(s, sec[0], sec[1]);
-    else if (e.sorte === "detruit" && LOURDS[e.ennemi])
+    else if (e.sorte === "detruit" && Effets.LOURDS[e.ennemi])
         secouer(s, 2, 12);
     if (FLASHS[e.sorte])
         s.flash = FLASHS[e.sorte];
@@ -224,10 +220,6 @@ function flashBoss(s, e, t) {
     return t - s.flashBoss < FLASH_BOSS_DUREE;
 }
 
-function dedansBande(e) {
-    return e.y >= BANDE.y0 && e.y <= BANDE.y1 && e.x >= BANDE.x0 && e.x <= BANDE.x1;
-}
-
 // An enemy's picture at step t into `o` (nom, image), or false when it is not
 // drawn (dead, unless it is the exploding boss body). `feu` is feuBoss(p).
 function ennemi(s, p, e, t, feu, a, o) {
@@ -246,7 +238,7 @@ function ennemi(s, p, e, t, feu, a, o) {
     } else if (corps && feu < CHARGE && !eclair && (v = variante(a, nom, "_charge")) !== "") {
         nom = v;
         age = CHARGE - 1 - feu;
-    } else if (!corps && e.motif !== "" && e.feu < CHARGE && p.joueur.mort === 0 && dedansBande(e)
+    } else if (!corps && e.motif !== "" && e.feu < CHARGE && p.joueur.mort === 0 && Partie.dansBandeDeTir(e)
                && (v = variante(a, nom, "_charge")) !== "") {
         nom = v;
         age = CHARGE - 1 - e.feu;
