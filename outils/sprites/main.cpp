@@ -5,8 +5,9 @@
 //                 [--police metrics.json] [--planches <folder>]
 //
 // Pictures go to <gen>/app/images/<name>.png, the module to
-// <gen>/app/ecran/sprites.js. With --police the JSON object of that file
-// becomes the module's `police` member as it is; without, `police` is null.
+// <gen>/app/ecran/sprites.js, the program's icon to <gen>/app/icon.png. With
+// --police the JSON object of that file becomes the module's `police` member
+// as it is; without, `police` is null.
 // With --planches, one contact sheet per family (every frame, 3 times) is
 // written into that folder for review.
 #include "dessins.h"
@@ -232,6 +233,33 @@ void enParallele(int n, const std::function<void(int)> &travail)
         f.join();
 }
 
+// The program's 256 x 256 icon: Kavio waving on a night ground between two
+// festival lanterns, drawn at 128 x 128 from the sprites and doubled.
+QImage icone(const QList<Entree> &liste, const std::vector<QImage> &images)
+{
+    Toile t(128, 128);
+    t.rect(0, 0, 128, 128, P::nuit1);
+    t.rect(0, 96, 128, 32, P::nuit2);
+    auto poser = [&](const QString &nom, int x, int y) {
+        for (int k = 0; k < liste.size(); ++k) {
+            if (liste[k].nom != nom)
+                continue;
+            for (int j = 0; j < liste[k].hauteur; ++j)
+                for (int i = 0; i < liste[k].largeur; ++i) {
+                    const QRgb v = images[k].pixel(i, j);
+                    if (qAlpha(v) > 0)
+                        t.px(x + i, y + j, v);
+                }
+            return;
+        }
+        echec("the icon needs the sprite " + nom);
+    };
+    poser("menu_lanterne", 6, 8);
+    poser("menu_lanterne", 111, 8);
+    poser("kavio_salut", 18, 0);
+    return t.img().scaled(256, 256, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
 QString familleDe(const QString &nom)
 {
     const QStringList parts = nom.split('_');
@@ -277,6 +305,7 @@ int main(int argc, char **argv)
     });
 
     ecrire(dossierEcran + "/sprites.js", module(liste, police));
+    ecrire(sortie + "/app/icon.png", png(icone(liste, images)));
 
     if (!planches.isEmpty()) {
         QDir().mkpath(planches);
