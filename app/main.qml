@@ -44,6 +44,14 @@ Application {
             borne.b.reglages = r;
     }
 
+    // Leaving the foreground pauses the game and sends the pending cloud copy.
+    function etatChange() {
+        if (Qt.application.state !== Qt.ApplicationActive) {
+            borne.suspendre();
+            plateforme.suspendre();
+        }
+    }
+
     // The box's platform asks this at launch; no URL is handled.
     function handleUrl(action, url, mediaType) {
         return false;
@@ -72,18 +80,6 @@ Application {
         onSuperposition: {
             if (active)
                 borne.suspendre();
-        }
-    }
-
-    // Leaving the foreground pauses the game and sends the pending cloud copy.
-    Connections {
-        target: Qt.application
-
-        onStateChanged: {
-            if (Qt.application.state !== Qt.ApplicationActive) {
-                borne.suspendre();
-                plateforme.suspendre();
-            }
         }
     }
 
@@ -129,5 +125,8 @@ Application {
         }
     }
 
-    Component.onCompleted: console.log("FANALIS_PRET")
+    Component.onCompleted: {
+        Qt.application.stateChanged.connect(etatChange);
+        console.log("FANALIS_PRET");
+    }
 }
