@@ -13,7 +13,7 @@ Item {
 
     Sprite {
         nom: "fond_ecran"
-        image: Sprites.image(nom, vue.t)
+        image: visible ? Sprites.image(nom, vue.t) : 0
     }
 
     Sprite {

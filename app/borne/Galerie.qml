@@ -9,7 +9,7 @@ Item {
     id: root
 
     property Item vue: null
-    readonly property var sujets: vue.version >= 0 && vue.b ? vue.b.galerie : []
+    readonly property var sujets: visible && vue.version >= 0 && vue.b ? vue.b.galerie : []
     readonly property int montre: sujets.length > 0 ? vue.rang % sujets.length : 0
 
     width: 480

@@ -18,7 +18,7 @@ Item {
     visible: vue.scene === "generique"
 
     Repeater {
-        model: root.bouquets
+        model: visible ? root.bouquets : []
 
         Ancre {
             ax: modelData[1]

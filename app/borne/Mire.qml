@@ -19,7 +19,7 @@ Item {
         x: 194
         y: 20
         nom: "kavio_salut"
-        image: Sprites.image(nom, vue.t)
+        image: visible ? Sprites.image(nom, vue.t) : 0
     }
 
     Texte {

@@ -20,7 +20,7 @@ Item {
     }
 
     Repeater {
-        model: vue.modes
+        model: visible ? vue.modes : []
 
         Item {
             readonly property bool choisie: index === vue.rang

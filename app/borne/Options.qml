@@ -21,7 +21,7 @@ Item {
     }
 
     Repeater {
-        model: vue.options
+        model: visible ? vue.options : []
 
         Item {
             readonly property bool choisie: index === vue.rang

@@ -33,7 +33,7 @@ Item {
         x: 141
         y: 107
         nom: "bonus_or"
-        image: Sprites.image(nom, vue.t)
+        image: visible ? Sprites.image(nom, vue.t) : 0
     }
 
     Texte { x: 180; y: 112; texte: Langue.t("LANTERNS: CHAIN THEM FOR POINTS") }
@@ -42,7 +42,7 @@ Item {
         x: 141
         y: 137
         nom: "bonus_jade"
-        image: Sprites.image(nom, vue.t)
+        image: visible ? Sprites.image(nom, vue.t) : 0
     }
 
     Texte { x: 180; y: 142; texte: Langue.t("JADE: ONE MORE SHOT PEARL") }

@@ -12,7 +12,7 @@ Item {
     id: root
 
     property Item vue: null
-    readonly property int debut: vue.version >= 0 && vue.b ? Cabinet.debutSonTest(vue.b) : 0
+    readonly property int debut: visible && vue.version >= 0 && vue.b ? Cabinet.debutSonTest(vue.b) : 0
 
     width: 480
     height: 270

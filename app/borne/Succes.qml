@@ -15,10 +15,10 @@ Item {
     // The save's tracking record.
     property var suivi: null
     readonly property int n: Liste.LISTE.length
-    readonly property int debut: vue.version >= 0 && vue.b ? Cabinet.debutSucces(vue.b) : 0
+    readonly property int debut: visible && vue.version >= 0 && vue.b ? Cabinet.debutSucces(vue.b) : 0
     readonly property var choisi: Liste.LISTE[Math.max(0, Math.min(n - 1, vue.rang))]
-    readonly property bool acquis: vue.version >= 0 && suivi ? Liste.debloque(suivi, choisi.id) : false
-    readonly property var textes: vue.version >= 0 && suivi ? Liste.texte(suivi, choisi.id) : { nom: "", description: "" }
+    readonly property bool acquis: visible && vue.version >= 0 && suivi ? Liste.debloque(suivi, choisi.id) : false
+    readonly property var textes: visible && vue.version >= 0 && suivi ? Liste.texte(suivi, choisi.id) : { nom: "", description: "" }
     readonly property var avance: suivi && !acquis && !choisi.cache ? Liste.progression(suivi, choisi.id) : undefined
 
     width: 480
@@ -29,7 +29,7 @@ Item {
         x: 240 - Math.floor(width / 2)
         y: 20
         texte: Langue.t("ACHIEVEMENTS  {n} OF {total}",
-                        { n: vue.version >= 0 && root.suivi ? Liste.nombreDebloques(root.suivi) : 0,
+                        { n: root.visible && vue.version >= 0 && root.suivi ? Liste.nombreDebloques(root.suivi) : 0,
                           total: root.n })
         style: "ambre"
     }
@@ -67,7 +67,7 @@ Item {
 
     Sprite {
         nom: root.choisi.icone
-        image: Sprites.image(nom, vue.t)
+        image: visible ? Sprites.image(nom, vue.t) : 0
         x: 340 - Math.floor(Math.min(width, 112) / 2)
         y: 100 - Math.floor(Math.min(height, 110) / 2)
         opacity: root.acquis ? 1 : 0.35

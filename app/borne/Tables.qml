@@ -42,7 +42,7 @@ Item {
     }
 
     Repeater {
-        model: vue.table
+        model: visible ? vue.table : []
 
         Item {
             readonly property int ligne: 56 + 16 * index

@@ -17,13 +17,13 @@ Item {
 
     Sprite {
         nom: "titre_fond"
-        image: Sprites.image(nom, vue.t)
+        image: visible ? Sprites.image(nom, vue.t) : 0
     }
 
     Sprite {
         y: 212
         nom: "titre_reflet"
-        image: Sprites.image(nom, vue.t)
+        image: visible ? Sprites.image(nom, vue.t) : 0
     }
 
     Sprite {
