@@ -172,6 +172,22 @@ Item {
             compare(trouver(vide, jade, 288, 320, 56, 220).n, 0);
         }
 
+        // A pad plugged in draws its buttons in the help line; unplugged, the
+        // keyboard's names come back.
+        function test_aideManette() {
+            auTitre();
+            presser(["bas", "bas", "tir"]);
+            var clavier = grabImage(racine);
+            e.plateforme.manette = "playstation";
+            v.dessiner();
+            var manette = saisir("aide_playstation");
+            verify(!pareil(clavier, manette, 0, 248, 480, 14));
+            verify(pareil(clavier, manette, 0, 0, 480, 240), "only the help line changes");
+            e.plateforme.manette = "";
+            v.dessiner();
+            verify(pareil(clavier, grabImage(racine), 0, 248, 480, 14));
+        }
+
         function test_regles() {
             auTitre();
             v.b.scene = "regles";
