@@ -202,11 +202,15 @@ Item {
             saisir("modes");
         }
 
+        // A language is shown by its own name, in its own glyphs.
         function test_options() {
-            auTitre();
+            auTitre({ langue: "ja" });
             presser(["bas", "tir", "bas"]);
             compare(v.scene, "options");
-            saisir("options");
+            var g = saisir("options");
+            var nom = trouver(g, "#aaa0b4", 280, 350, 30, 40);
+            verify(nom.x1 >= 336 && nom.x1 <= 340, "right-aligned to 340: " + nom.x1);
+            verify(nom.x1 - nom.x0 >= 25, "three wide glyphs");
         }
 
         function test_galerie() {

@@ -3,6 +3,7 @@ import QtTest 1.0
 import "qrc:/app/moteur/stockage.js" as Stockage
 import "qrc:/app/moteur/partie.js" as Partie
 import "qrc:/app/borne/aides.js" as Aides
+import "qrc:/app/i18n"
 
 // The cabinet view with its clock stopped: inputs routed, orders applied,
 // game events handled, banners queued, all by hand.
@@ -273,6 +274,23 @@ Item {
             compare(e.memoire.reglages.jeu.vies, 3, "stored in its validated form");
             verify(v.b.reglages === e.memoire.reglages);
             compare(e.memoire.gardes.reglages, 1);
+        }
+
+        // Only a change of the language setting switches the language.
+        function test_langue() {
+            auTitre();
+            v.b.reglages.jeu.langue = "fr";
+            v.appliquer([{ sorte: "reglages" }]);
+            compare(v.langueEnVigueur, "fr");
+            tryCompare(Langue, "code", "fr");
+            var revision = Langue.revision;
+            v.b.reglages.jeu.vies = 4;
+            v.appliquer([{ sorte: "reglages" }]);
+            wait(50);
+            compare(Langue.revision, revision, "another option keeps the language");
+            v.b.reglages.jeu.langue = "en";
+            v.appliquer([{ sorte: "reglages" }]);
+            tryCompare(Langue, "code", "en");
         }
 
         function test_tirAuto() {
