@@ -57,7 +57,7 @@ Item {
     property var doigts: ({})
     property int principal: -1
     property var doigt: null
-    readonly property alias appuiLong: minuterieAppuiLong
+    property alias appuiLong: minuterieAppuiLong
     // Android and iOS, unless the platform reports a television.
     readonly property bool tactile: (Qt.platform.os === "android" || Qt.platform.os === "ios")
                                     && !(plateforme && plateforme.tv)
