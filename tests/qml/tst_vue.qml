@@ -191,6 +191,26 @@ Item {
             compare(e.sons.joues, ["depart", "voix_pret"]);
             v.appliquer([{ sorte: "scene", scene: "titre" }]);
             compare(v.jeu.partie, null, "the title drops the game");
+            Stockage.tableDefi(m.scores, "19991231");
+            Stockage.inserer(m.scores, "defi", { nom: "OLD", score: 777, niveau: 1 });
+            v.b.jour = "20000101";
+            v.appliquer([{ sorte: "depart", mode: "defi", niveau: 2, difficulte: 1, vies: 3, graine: 9 }]);
+            compare(v.jeu.record, 777, "the day's table as the cabinet left it");
+            Stockage.tableDefi(m.scores, v.b.jour);
+            v.appliquer([{ sorte: "depart", mode: "defi", niveau: 2, difficulte: 1, vies: 3, graine: 9 }]);
+            compare(v.jeu.record, 0, "a new day's table is empty");
+        }
+
+        // After the credits' end the game is kept, hidden, until the tables.
+        function test_jeuGardeCache() {
+            enPartie();
+            var p = v.jeu.partie;
+            v.jeu.aEmettre = [{ sorte: "gagne", vaincus: 6 }];
+            v.pas();
+            compare(v.scene, "generique");
+            compare(v.finVaincus, 6);
+            verify(v.jeu.partie === p);
+            verify(!v.jeu.parent.visible);
         }
 
         function test_evenementsDeJeu() {
