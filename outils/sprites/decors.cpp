@@ -20,6 +20,7 @@ struct Haut
     void px(int x, int y, QRgb c) { t.px(x, y + H, c); }
     void rect(int x, int y, int w, int h, QRgb c) { t.rect(x, y + H, w, h, c); }
     void ovale(double x, double y, double rx, double ry, QRgb c) { t.ovale(x, y + H, rx, ry, c); }
+    void anneau(double x, double y, double r, double e, QRgb c) { t.anneau(x, y + H, r, e, c); }
     void ligne(int x0, int y0, int x1, int y1, QRgb c) { t.ligne(x0, y0 + H, x1, y1 + H, c); }
     void poly(QVector<QPointF> p, QRgb c)
     {
@@ -76,6 +77,47 @@ void sol(Haut &h, QRgb fond, QRgb grain, uint32_t g)
         h.px(int(hasard(g, k, 1) * L), int(hasard(g, k, 2) * H), grain);
 }
 
+// Quiet detail for the far layers: all of it in the darkest shades, so that
+// the far layer stays the calmest picture on screen.
+
+// A timber post standing in the water, seen from above, with a ripple ring
+// that widens over the frames.
+void pieu(Haut &h, double x, double y, int f, QRgb ride)
+{
+    h.anneau(x, y, 4.5 + (f % 4) * 0.8, 1, ride);
+    h.ovale(x, y, 2.5, 2.5, P::contour);
+    h.ovale(x - 0.5, y - 0.5, 1.5, 1.5, P::brunNoir);
+}
+
+// A fish's shadow under the surface, swimming up the screen with the frames.
+void poisson(Haut &h, double x, double y, int f, int k, QRgb c)
+{
+    const double yy = y - f * 3, q = ((f + k) & 1) ? 1 : -1;
+    h.ovale(x, yy, 1.5, 3.5, c);
+    h.poly({{x, yy + 3}, {x - 2 + q, yy + 7}, {x + 2 + q, yy + 7}}, c);
+}
+
+// A sunken hull, a dim shape below the ripples.
+void epave(Haut &h, double x, double y, double s, QRgb c, QRgb cote)
+{
+    h.poly({{x, y - 16 * s}, {x + 6 * s, y - 6 * s}, {x + 6 * s, y + 10 * s}, {x, y + 16 * s}, {x - 6 * s, y + 10 * s}, {x - 6 * s, y - 6 * s}}, c);
+    for (double k = -10; k <= 10; k += 5)
+        h.rect(int(x - 5 * s), int(y + k * s), int(10 * s), 1, cote);
+}
+
+// A lotus pad: a disc with its notch (in the water's colour eau), veined
+// from the middle.
+void lotus(Haut &h, double x, double y, double r, int k, QRgb c, QRgb veine, QRgb eau)
+{
+    h.ovale(x, y, r, r * 0.9, c);
+    const double a = k * 1.3;
+    h.poly({{x, y}, {x + std::cos(a) * (r + 1), y + std::sin(a) * (r + 1)}, {x + std::cos(a + 0.5) * (r + 1), y + std::sin(a + 0.5) * (r + 1)}}, eau);
+    for (int v = 0; v < 5; ++v) {
+        const double b = a + 1.0 + v * 1.1;
+        h.ligne(int(x), int(y), int(x + std::cos(b) * r * 0.8), int(y + std::sin(b) * r * 0.8), veine);
+    }
+}
+
 // A string of lanterns sagging between the two sides of the screen.
 void guirlande(Haut &h, double y, double creux, int n, int f, uint32_t g, bool grosses)
 {
@@ -111,33 +153,68 @@ void lanternesCiel(Haut &h, int n, int f, uint32_t g, bool grosses)
     }
 }
 
-// A pagoda from above: tiers of hipped roofs, each four sloping faces lit
-// from the top-left, with gold-tipped corners.
-void pagode(Haut &h, int cx, int cy, int taille)
+// A pagoda from above, its tiers climbing towards the viewer: each tier a
+// hipped roof of glazed tiles (the faces towards the top-left light
+// lighter) whose corners sweep up into gold tips with a lantern hung below,
+// a band of red gallery under the tier above, and the gilded spire on top.
+// Each tier stands a little up and left of the one below and casts its
+// shadow down and right.
+void pagode(Haut &h, double cx, double cy, int taille, int tiers, int f)
 {
-    for (int e = 0; e < 3; ++e) {
-        const int s = (taille - e * taille / 3) / 2;
-        h.rect(cx - s - 1, cy - s - 1, 2 * s + 3, 2 * s + 3, P::contour);
-        for (int j = -s; j <= s; ++j)
-            for (int i = -s; i <= s; ++i) {
-                // four sloping faces, lit from the top-left
-                const bool haut = -j >= std::abs(i), gauche = -i >= std::abs(j);
-                const QRgb c = haut ? P::jadeFonce : gauche ? P::jadeFonce : P::jadeNoir;
-                const bool rang = ((haut || (j >= std::abs(i))) ? std::abs(j) : std::abs(i)) % 3 == 0;
-                h.px(cx + i, cy + j, rang ? P::contour : c);
+    const double s0 = taille / 2.0, sMin = taille * 0.12;
+    for (int e = 0; e < tiers; ++e) {
+        const double s = s0 - (s0 - sMin) * e / tiers;
+        const int x = int(cx - e * 1.5), y = int(cy - e * 2);
+        const int r = int(s);
+        // shadow, then the roof's four faces with their gold eave lines
+        if (e > 0) h.rect(x - r + 2, y - r + 2, 2 * r + 1, 2 * r + 1, P::contour);
+        for (int j = -r; j <= r; ++j)
+            for (int i = -r; i <= r; ++i) {
+                // the eaves bow in along each side, so the corners sweep out
+                const double pres = std::min(std::abs(i), std::abs(j)) / s;
+                const double bord = s - 1.6 * (1 - pres * pres);
+                const double m = std::max(std::abs(i), std::abs(j));
+                if (m > bord + 0.5) continue;
+                const bool haut = -j >= std::abs(i), gauche = -i >= std::abs(j), bas = j >= std::abs(i);
+                QRgb c = haut ? P::jadeClair : gauche ? P::jade : bas ? P::jadeFonce : P::jadeFonce;
+                if (m > bord - 1) c = haut || gauche ? P::or_ : P::bronze;
+                else if (int(m) % 3 == 0) c = P::fonce(c);
+                h.px(x + i, y + j, c);
             }
-        for (int k = -s; k <= s; ++k) {
-            h.px(cx + k, cy + k, P::bronze);
-            h.px(cx + k, cy - k, P::bronze);
+        for (int k = -r + 1; k < r; ++k) {
+            h.px(x + k, y + k, k < 0 ? P::ambre : P::bronze);
+            h.px(x + k, y - k, P::bronze);
         }
         for (int q : {-1, 1})
-            for (int r : {-1, 1}) {
-                h.px(cx + q * (s + 1), cy + r * (s + 1), P::ambre);
-                h.px(cx + q * (s + 2), cy + r * (s + 2), P::or_);
+            for (int w : {-1, 1}) {
+                const int tx = x + q * (r + 1), ty = y + w * (r + 1);
+                h.px(tx, ty, P::or_);
+                h.px(tx + q, ty + w, P::creme);
+                const int lx = tx + q * 2, ly = ty + w + 3;
+                h.ovale(lx + 0.5, ly + 0.5, 1.8, 2.4, P::contour);
+                h.rect(lx, ly - 1, 1, 3, (f + e + q + w) % 4 ? P::rouge : P::corail);
+                h.px(lx, ly, (f + e) % 3 ? P::ambre : P::or_);
             }
+        // the red gallery of the next tier, its posts and its gold rail
+        if (e + 1 < tiers) {
+            const int g = int(s0 - (s0 - sMin) * (e + 1) / tiers) + 2;
+            const int nx = int(cx - (e + 1) * 1.5), ny = int(cy - (e + 1) * 2);
+            h.rect(nx - g, ny - g, 2 * g + 3, 2 * g + 3, P::contour);
+            h.rect(nx - g, ny - g, 2 * g + 2, 2 * g + 2, P::sang);
+            for (int k = -g; k <= g + 1; k += 3) {
+                h.px(nx + k, ny + g + 1, P::rouge);
+                h.px(nx + g + 1, ny + k, P::rouge);
+                h.px(nx + k, ny - g, P::bordeaux);
+                h.px(nx - g, ny + k, P::bordeaux);
+            }
+        }
     }
-    h.ovale(cx, cy, 2.5, 2.5, P::or_);
-    h.px(cx, cy, P::creme);
+    // the spire: gilded rings stacked up to a jewel
+    const double x = cx - tiers * 1.5, y = cy - tiers * 2;
+    h.ovale(x + 1, y + 1, 3.5, 3.5, P::contour);
+    for (int k = 0; k < 3; ++k)
+        h.ovale(x - k * 0.8, y - k, 2.8 - k * 0.7, 2.8 - k * 0.7, k & 1 ? P::ambre : P::or_);
+    h.px(int(x - 2), int(y - 3), P::creme);
 }
 
 // A junk at anchor, from above, in backdrop colours.
@@ -164,6 +241,20 @@ void quais(Toile &sortie, int couche, int f)
     const uint32_t g = 101 + couche;
     if (couche == 0) {
         eau(h, f, P::nuit1, P::nuit2, P::bronze, g);
+        // the old quay's piles along both edges, a sunken sampan, mooring
+        // ropes sagging into the water and fish under the surface
+        for (int k = 0; k < 9; ++k)
+            for (int cote = 0; cote < 2; ++cote)
+                pieu(h, cote ? 356 + (k & 1) * 6 : 124 - (k & 1) * 6, k * 30 + cote * 15, f + k, P::nuit2);
+        epave(h, 200, 70, 1.6, P::nuit0, P::nuit1);
+        epave(h, 300, 200, 1.2, P::nuit0, P::nuit1);
+        for (int k = 0; k < 3; ++k) {
+            const double y0 = 40 + k * 90;
+            for (int x = 0; x < 50; ++x)
+                h.px(120 + x, int(y0 + 8 * std::sin(x * 3.1416 / 50) + x * 0.3), P::nuit0);
+        }
+        for (int k = 0; k < 7; ++k)
+            poisson(h, 150 + hasard(g, k, 20) * 180, hasard(g, k, 21) * H, f, k, P::nuit0);
     } else if (couche == 1) {
         // wooden quays along both sides, with bollards, crates and sampans
         for (int cote = 0; cote < 2; ++cote) {
@@ -223,6 +314,25 @@ void marche(Toile &sortie, int couche, int f)
             const int x = (k & 1) ? 110 + int(hasard(g, k) * 30) : 340 + int(hasard(g, k) * 30);
             h.trame(x, int(hasard(g, k, 2) * H), 24, 18, (f + k) % 4 ? P::brunNoir : P::brun);
         }
+        // gutters along the stalls, puddles holding a lantern's glint, and
+        // the paper litter of the festival trodden into the stones
+        for (int cote = 0; cote < 2; ++cote) {
+            const int x = cote ? 352 : 124;
+            h.rect(x, 0, 4, H, P::nuit0);
+            for (int y = 0; y < H; y += 18) h.rect(x, y, 4, 1, P::encre);
+        }
+        for (int k = 0; k < 8; ++k) {
+            const double x = 150 + hasard(g, k, 30) * 180, y = hasard(g, k, 31) * H;
+            const double r = 5 + hasard(g, k, 32) * 6;
+            h.ovale(x, y, r, r * 0.6, P::nuit0);
+            h.ovale(x - r * 0.3, y - 1, r * 0.4, 1, P::nuit2);
+            if ((f + k) % 4 != 0) h.px(int(x + r * 0.3), int(y), P::sang);
+        }
+        for (int k = 0; k < 40; ++k) {
+            const int x = 130 + int(hasard(g, k, 40) * 220), y = int(hasard(g, k, 41) * H);
+            const QRgb c = k % 3 == 0 ? P::sang : k % 3 == 1 ? P::lilasNoir : P::jadeNoir;
+            h.rect(x, y, 2 + (k & 1), 1 + (k % 3 == 2), c);
+        }
     } else if (couche == 1) {
         // stalls with striped awnings on both sides of the street
         for (int k = 0; k < 10; ++k) {
@@ -266,6 +376,21 @@ void pont(Toile &sortie, int couche, int f)
             const int b = 40 + int(8 * periodique(y, 2) + 4 * periodique(y, 5));
             h.rect(0, y, b, 1, P::jadeNoir);
             h.rect(L - b - 4, y, b + 4, 1, P::jadeNoir);
+            // reeds along the water's edge
+            if (bruit(g, y) % 3 == 0) h.rect(b + int(bruit(g, y, 1) % 5), y, 1, 3, P::jadeFonce);
+            if (bruit(g, y, 2) % 3 == 0) h.rect(L - b - 5 - int(bruit(g, y, 3) % 5), y, 1, 3, P::jadeFonce);
+        }
+        // lotus pads drifting down the river and stones breaking its surface
+        for (int k = 0; k < 14; ++k) {
+            const double x = 140 + hasard(g, k, 50) * 200, y = hasard(g, k, 51) * H + f;
+            lotus(h, x, y, 3 + hasard(g, k, 52) * 4, k, P::jadeNoir, P::nuit2, P::nuit2);
+            if (k % 5 == 0) h.px(int(x), int(y), P::lilasNoir);
+        }
+        for (int k = 0; k < 6; ++k) {
+            const double x = 150 + hasard(g, k, 60) * 180, y = hasard(g, k, 61) * H;
+            h.anneau(x, y + 1, 6 + (f + k) % 4, 1, P::nuit3);
+            h.ovale(x, y, 5, 3.5, P::encre);
+            h.ovale(x - 1, y - 1, 3, 2, P::ardoise);
         }
     } else if (couche == 1) {
         // an arched bridge across the river, its deck and its rails
@@ -296,6 +421,30 @@ void port(Toile &sortie, int couche, int f)
     const uint32_t g = 401 + couche;
     if (couche == 0) {
         eau(h, f, P::nuit0, P::nuit2, P::nuit4, g);
+        // the deep harbour: a stone breakwater, anchor chains running down
+        // from buoys, the long wakes of boats gone by and a drifting barrel
+        for (int y = -10; y < H + 10; y += 12) {
+            const int x = 126 + int(4 * periodique(y, 3));
+            h.ovale(x, y, 8, 6.5, P::nuit1);
+            h.ovale(x - 2, y - 2, 4, 3, P::nuit2);
+        }
+        for (int k = 0; k < 4; ++k) {
+            const double x = 180 + k * 45, y = hasard(g, k, 70) * H;
+            for (int s = 0; s < 18; s += 3) h.rect(int(x + s * 0.6), int(y + s), 2, 2, P::nuit1);
+            h.ovale(x, y, 3, 3, P::nuit2);
+        }
+        for (int k = 0; k < 3; ++k) {
+            const double x = 200 + k * 60, y = hasard(g, k, 80) * H;
+            for (int s = 0; s < 60; ++s) {
+                h.px(int(x - s * 0.25), int(y + s), P::nuit1);
+                h.px(int(x + s * 0.25), int(y + s), P::nuit1);
+            }
+        }
+        for (int k = 0; k < 3; ++k) {
+            const double x = 170 + hasard(g, k, 90) * 150, y = hasard(g, k, 91) * H - f * 2;
+            h.ovale(x, y, 3.5, 3.5, P::brunNoir);
+            h.anneau(x, y, 3.5, 1, P::encre);
+        }
     } else if (couche == 1) {
         for (int k = 0; k < 7; ++k) {
             const double x = k & 1 ? 40 + hasard(g, k) * 60 : 380 + hasard(g, k) * 60;
@@ -313,44 +462,188 @@ void port(Toile &sortie, int couche, int f)
     h.replier(sortie);
 }
 
+// A tree from above: a crown of leaf clusters, lit from the top-left.
+void arbre(Haut &h, double x, double y, double r, uint32_t g, int k, QRgb fonce, QRgb c, QRgb clair)
+{
+    h.ovale(x + 3, y + 3, r, r * 0.9, P::contour);
+    for (int b = 0; b < 6; ++b) {
+        const double a = b * 1.047 + k;
+        h.ovale(x + std::cos(a) * r * 0.45, y + std::sin(a) * r * 0.45, r * 0.6, r * 0.55, fonce);
+    }
+    for (int b = 0; b < 4; ++b) {
+        const double a = b * 1.57 + k + 0.5;
+        h.ovale(x - 1.5 + std::cos(a) * r * 0.3, y - 1.5 + std::sin(a) * r * 0.3, r * 0.42, r * 0.38, c);
+    }
+    for (int b = 0; b < 3; ++b)
+        h.ovale(x - r * 0.35 + hasard(g, k, b) * 3, y - r * 0.35 + hasard(g, k, b + 5) * 3, r * 0.2, r * 0.16, clair);
+}
+
+// The temple's grounds: a stone-flagged path up the middle between raked
+// gravel that rings each rock, a koi pond, stone lanterns by the path.
+void cour(Haut &h, int f, uint32_t g)
+{
+    struct Rocher { double x, y, r; };
+    const Rocher rochers[] = {{160, 40, 7}, {318, 110, 9}, {150, 200, 5}, {60, 120, 8}, {420, 60, 7}, {410, 220, 9}};
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < L; ++x) {
+            double d = 1e9;
+            const Rocher *pres = nullptr;
+            for (const Rocher &r : rochers)
+                for (int dy : {-H, 0, H}) {
+                    const double v = std::hypot(x - r.x, y - r.y + dy) - r.r;
+                    if (v < d) { d = v; pres = &r; }
+                }
+            QRgb c = P::nuit1;
+            if (d < 0) c = d > -1 ? P::contour : P::encre;
+            else if (d < 14) c = int(d) % 3 == 1 ? P::nuit0 : P::nuit1;
+            else if (y % 3 == 1) c = P::nuit0;
+            if (d < 0 && x < pres->x - pres->r * 0.2 && y < pres->y - pres->r * 0.2 && d < -2 && d > -4) c = P::ardoise;
+            h.px(x, y, c);
+        }
+    // the path: flagstones in staggered rows
+    h.rect(214, 0, 52, H, P::nuit0);
+    for (int y = 0; y < H; y += 15)
+        for (int x = 216 + ((y / 15) & 1) * 8; x < 264; x += 16) {
+            const int w = std::min(15, 264 - x);
+            h.rect(x, y + 1, w, 13, P::nuit1);
+            h.rect(x, y + 1, w, 1, P::nuit2);
+        }
+    for (int y = 0; y < H; y += 15)
+        if (((y / 15) & 1)) h.rect(216, y + 1, 7, 13, P::nuit1);
+    // stone lanterns along the path, a faint flame under each cap
+    for (int k = 0; k < 3; ++k)
+        for (int cote = 0; cote < 2; ++cote) {
+            const int x = cote ? 276 : 204, y = k * 90 + 30 + cote * 45;
+            h.rect(x - 5, y - 5, 11, 11, P::contour);
+            h.rect(x - 4, y - 4, 9, 9, P::encre);
+            h.rect(x - 4, y - 4, 9, 1, P::ardoise);
+            h.rect(x - 4, y - 4, 1, 9, P::ardoise);
+            h.rect(x - 1, y - 1, 3, 3, (f + k + cote) % 4 ? P::bronze : P::cuivre);
+        }
+    // the koi pond, its lotus pads and two fish circling
+    for (int y = 150; y < 230; ++y) {
+        const double v = (y - 190) / 40.0;
+        const int w = int(28 * std::sqrt(std::max(0.0, 1 - v * v)));
+        h.rect(170 - w - 2, y, 2 * w + 4, 1, P::encre);
+        h.rect(170 - w, y, 2 * w, 1, P::nuit0);
+    }
+    for (int k = 0; k < 5; ++k)
+        lotus(h, 150 + hasard(g, k, 3) * 40, 165 + hasard(g, k, 4) * 50, 3 + hasard(g, k, 5) * 2, k, P::jadeNoir, P::nuit1, P::nuit0);
+    for (int k = 0; k < 2; ++k) {
+        const double a = (f / 4.0 + k * 0.5) * 6.2832;
+        const double x = 170 + std::cos(a) * 14, y = 190 + std::sin(a) * 22;
+        h.ovale(x, y, 2, 2, k ? P::sang : P::bronze);
+        h.ovale(x - std::sin(a) * 3, y + std::cos(a) * 3, 1, 1, P::sang);
+    }
+}
+
 void pagodeFond(Toile &sortie, int couche, int f)
 {
     Haut h;
     const uint32_t g = 501 + couche;
     if (couche == 0) {
-        sol(h, P::nuit1, P::jadeNoir, g);
-        // a pond and its stepping path
-        for (int y = 0; y < H; ++y) {
-            const int c = 240 + int(30 * periodique(y, 1));
-            h.rect(c - 4, y, 8, 1, P::nuit2);
-        }
-        for (int k = 0; k < 12; ++k) {
-            const double y = k * 22.5;
-            h.ovale(240 + 30 * periodique(y, 1) + ((k & 1) ? 10 : -10), y, 4, 3, P::ardoise);
-        }
+        cour(h, f, g);
     } else if (couche == 1) {
-        for (int k = 0; k < 6; ++k) {
-            const int cx = (k & 1) ? 410 : 70, cy = k * 45 + 20;
-            pagode(h, cx, cy, 60);
+        // covered galleries along both sides of the grounds, lanterns hung
+        // from their eaves over the courtyard
+        for (int cote = 0; cote < 2; ++cote) {
+            const int x0 = cote ? 350 : 112;
+            h.rect(x0 - 1, 0, 20, H, P::contour);
+            for (int x = x0; x < x0 + 18; ++x)
+                for (int y = 0; y < H; ++y)
+                    h.px(x, y, (y % 3 == 0) ? P::contour : (x - x0 < 9) ? P::jadeFonce : P::jadeNoir);
+            h.rect(x0 + 8, 0, 2, H, P::bronze);
+            h.rect(cote ? x0 - 1 : x0 + 17, 0, 1, H, P::bordeaux);
+            for (int k = 0; k < 6; ++k) {
+                const int y = k * 45 + 10, lx = cote ? x0 - 5 : x0 + 22;
+                h.ligne(cote ? x0 - 1 : x0 + 17, y - 3, lx, y - 1, P::fil);
+                h.ovale(lx + 0.5, y + 2.5, 3, 4, P::contour);
+                h.ovale(lx + 0.5, y + 2.5, 2, 3, P::rouge);
+                h.rect(lx, y + 1, 1, 3, (f + k) % 4 ? P::ambre : P::or_);
+                h.rect(lx - 1, y - 1, 3, 1, P::bronze);
+                h.rect(lx - 1, y + 6, 3, 1, P::bronze);
+            }
         }
-        for (int k = 0; k < 26; ++k) {
-            const double x = hasard(g, k) * L, y = hasard(g, k, 1) * H;
-            if (x > 140 && x < 340) continue;
-            h.ovale(x, y, 8, 7, P::contour);
-            h.ovale(x, y, 7, 6, P::jadeFonce);
-            h.ovale(x - 2, y - 2, 3, 2, P::jade);
-            if ((k + f) % 5 == 0) h.px(int(x + 2), int(y + 1), P::rose);
+        // maples and pines in the outer grounds, then the pagodas over them
+        for (int k = 0; k < 10; ++k) {
+            const bool erable = k % 3 != 0;
+            const double x = (k & 1) ? 380 + hasard(g, k) * 90 : 10 + hasard(g, k) * 90;
+            const double y = k * 27 + hasard(g, k, 1) * 10;
+            if (erable) arbre(h, x, y, 9 + hasard(g, k, 2) * 4, g, k, P::sang, P::bordeaux, P::rouge);
+            else arbre(h, x, y, 9 + hasard(g, k, 2) * 4, g, k, P::jadeNoir, P::jadeFonce, P::jade);
         }
+        pagode(h, 60, 62, 76, 4, f);
+        pagode(h, 422, 190, 66, 4, f + 1);
+        pagode(h, 432, 40, 38, 3, f + 2);
+        pagode(h, 52, 210, 44, 3, f + 3);
     } else {
-        for (int k = 0; k < 60; ++k) {
-            const double x = hasard(g, k) * L + f * ((k & 1) ? 2 : 1);
-            const double y = hasard(g, k, 1) * H + f * 2;
-            h.px(int(x), int(y), (k % 3) ? P::rose : P::corail);
-            if (k % 4 == f) h.px(int(x + 1), int(y), P::rose);
+        // maple leaves and blossom petals drifting across on the wind
+        for (int k = 0; k < 40; ++k) {
+            const double x = hasard(g, k) * L + f * ((k & 1) ? 3 : 2);
+            const double y = hasard(g, k, 1) * H + f * 3;
+            if (k % 4 == 0) {
+                const QRgb c = k % 8 == 0 ? P::cuivre : P::rouge;
+                h.poly({{x, y - 2}, {x + 2, y}, {x, y + 2}, {x - 2, y}}, c);
+                h.px(int(x + ((f + k) & 1 ? 1 : -1)), int(y + 2), P::bordeaux);
+            } else {
+                h.px(int(x), int(y), (k % 3) ? P::rose : P::corail);
+                if ((k + f) % 2) h.px(int(x + 1), int(y), P::rose);
+            }
         }
         guirlande(h, 40, 22, 12, f, g, true);
     }
     h.replier(sortie);
+}
+
+// The moon's glow on the water: rings of lighter night around the point
+// under the moon, dithered at their edges, with the reflection broken into
+// ripples down its middle.
+void clairDeLune(Haut &h, double cx, double cy, int f, uint32_t g)
+{
+    struct Anneau { double r; QRgb c; };
+    const Anneau anneaux[] = {{118, P::nuit1}, {82, P::nuit2}, {46, P::nuit3}};
+    for (const Anneau &a : anneaux)
+        for (int y = int(cy - a.r - 3); y <= int(cy + a.r + 3); ++y)
+            for (int x = int(cx - a.r * 1.2 - 3); x <= int(cx + a.r * 1.2 + 3); ++x) {
+                const double d = std::hypot((x + 0.5 - cx) / 1.2, y + 0.5 - cy);
+                if (d < a.r - 3 || (d < a.r && ((x + y) & 1)) || (d < a.r + 3 && ((x & 1) + (y & 1) * 2) == 0))
+                    h.px(x, y, a.c);
+            }
+    // the reflection: dashes, widest under the moon, that sway with the frames
+    for (int y = int(cy - 110); y < int(cy + 110); y += 2) {
+        const double v = std::abs(y - cy) / 110.0;
+        const double largeur = (1 - v) * (1 - v) * 34 * (0.6 + 0.4 * hasard(g, y, 1));
+        if (largeur < 1) continue;
+        const int o = int(std::lround(std::sin(y * 0.35 + f * 1.5708) * 3 * (0.5 + v)));
+        const int x0 = int(cx - largeur / 2) + o;
+        const QRgb c = v < 0.35 ? P::nuit5 : P::nuit4;
+        for (int x = x0; x < x0 + int(largeur); ++x)
+            if (bruit(g, x / 3, y) % 4 != 0) h.px(x, y, c);
+    }
+}
+
+// A floating lantern: a paper lotus on the water, its petals round a flame.
+void lanterneLotus(Haut &h, double x, double y, int f, int k)
+{
+    h.anneau(x, y + 1, 9 + (f + k) % 4, 1, P::nuit3);
+    h.ovale(x + 1, y + 1, 6.5, 5.5, P::contour);
+    for (int p = 0; p < 6; ++p) {
+        const double a = p * 1.047 + k;
+        h.ovale(x + std::cos(a) * 3.5, y + std::sin(a) * 3, 2.5, 2, p & 1 ? P::rose : P::corail);
+    }
+    h.ovale(x, y, 2.5, 2.2, P::ambre);
+    h.rect(int(x), int(y) - 1, 1, 2, (f + k) % 3 ? P::or_ : P::creme);
+}
+
+// A sky lantern drifting overhead: a glowing paper box in its warm halo.
+void lanterneCeleste(Haut &h, double x, double y, double r, bool vif)
+{
+    h.trame(int(x - r - 3), int(y - r - 3), int(2 * r + 7), int(2 * r + 7), P::bronze);
+    h.rect(int(x - r), int(y - r), int(2 * r) + 1, int(2 * r) + 1, P::contour);
+    h.rect(int(x - r) + 1, int(y - r) + 1, int(2 * r) - 1, int(2 * r) - 1, P::cuivre);
+    h.rect(int(x - r) + 1, int(y - r) + 1, int(2 * r) - 1, 1, P::ambre);
+    h.ovale(x + 0.5, y + 0.5, r * 0.6, r * 0.6, vif ? P::or_ : P::ambre);
+    h.px(int(x), int(y), vif ? P::creme : P::or_);
 }
 
 void lune(Toile &sortie, int couche, int f)
@@ -358,42 +651,43 @@ void lune(Toile &sortie, int couche, int f)
     Haut h;
     const uint32_t g = 601 + couche;
     if (couche == 0) {
+        // still night water under the moon, its glow and the stars' glints
         h.rect(0, 0, L, H, P::nuit0);
-        // the river of stars winding up the sky, thicker with stars
-        for (int y = 0; y < H; ++y) {
-            const int c = 240 + int(70 * periodique(y, 1));
-            h.trame(c - 22, y, 44, 1, P::nuit1, y);
-            for (int k = 0; k < 2; ++k)
-                if (bruit(g, y, k) % 5 == 0) h.px(c - 20 + int(bruit(g, y, k + 7) % 40), y, (y + k + f) % 7 ? P::nuit4 : P::brume);
+        for (int k = 0; k < 300; ++k) {
+            const int x = int(hasard(g, k, 1) * L), y = int(hasard(g, k, 2) * H);
+            h.rect(x + ((k & 1) ? f : -f), y, 3 + int(hasard(g, k, 3) * 6), 1, P::nuit1);
         }
-        for (int k = 0; k < 160; ++k) {
-            const int x = int(hasard(g, k) * L), y = int(hasard(g, k, 1) * H);
+        clairDeLune(h, 240, 135, f, g);
+        for (int k = 0; k < 90; ++k) {
+            const int x = int(hasard(g, k) * L), y = int(hasard(g, k, 5) * H);
             const bool brille = (k + f) % 5 == 0;
-            h.px(x, y, k % 7 == 0 ? P::brume : brille ? P::nuit6 : P::nuit4);
-            if (brille && k % 3 == 0) { h.px(x - 1, y, P::nuit3); h.px(x + 1, y, P::nuit3); }
+            h.px(x, y, brille ? P::nuit6 : P::nuit4);
         }
     } else if (couche == 1) {
-        for (int k = 0; k < 9; ++k) {
-            const double cx = hasard(g, k) * L + f * 0.5, cy = hasard(g, k, 1) * H;
-            const double w = 40 + hasard(g, k, 2) * 60;
-            for (int s = 0; s < 5; ++s) {
-                const double x = cx + (s - 2) * w / 5, y = cy + (s & 1) * 3;
-                h.ovale(x, y, w / 6, 5 + (s & 1) * 2, P::nuit2);
-            }
-            for (int s = 0; s < 5; ++s) {
-                const double x = cx + (s - 2) * w / 5, y = cy + (s & 1) * 3 - 2;
-                h.ovale(x, y, w / 8, 3, P::nuit3);
-            }
+        // thin mist drifting over the water, and paper lotus lanterns
+        // floating on it, most of them towards the banks
+        for (int k = 0; k < 6; ++k) {
+            const double cx = hasard(g, k) * L + f * 2, cy = hasard(g, k, 1) * H;
+            const double w = 50 + hasard(g, k, 2) * 70;
+            for (int s = 0; s < 4; ++s)
+                h.trame(int(cx - w / 2 + s * w / 8), int(cy + s * 2), int(w * (1 - s * 0.2)), 2, P::nuit2, s);
         }
+        const double places[][2] = {{60, 30}, {150, 100}, {420, 70}, {330, 190}, {90, 180}, {440, 240}, {200, 250}, {30, 120}};
+        for (int k = 0; k < 8; ++k)
+            lanterneLotus(h, places[k][0] + f * 0.5, places[k][1] + f, f, k);
     } else {
-        lanternesCiel(h, 20, f, g, true);
-        // distant fireworks, a few sparks in a ring
+        // sky lanterns drifting up past the viewer, and far fireworks
+        for (int k = 0; k < 14; ++k) {
+            const double x = hasard(g, k, 1) * L + f * ((k & 1) ? 1 : -1);
+            const double y = hasard(g, k, 2) * H - f * 2;
+            lanterneCeleste(h, x, y, 2 + int(hasard(g, k, 3) * 3), (f + k) % 4 != 0);
+        }
         for (int k = 0; k < 3; ++k) {
             const double cx = hasard(g, k, 7) * L, cy = hasard(g, k, 8) * H;
             const double r = 4 + ((f + k) % 4) * 4;
             for (int s = 0; s < 12; ++s) {
                 const double a = s * 0.5236;
-                h.px(int(cx + std::cos(a) * r), int(cy + std::sin(a) * r), (f + k) % 4 == 3 ? P::bordeaux : k & 1 ? P::lilasFonce : P::bronze);
+                h.px(int(cx + std::cos(a) * r), int(cy + std::sin(a) * r), (f + k) % 4 == 3 ? P::bordeaux : k & 1 ? P::corail : P::bronze);
             }
         }
     }

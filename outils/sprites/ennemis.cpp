@@ -352,57 +352,242 @@ void boss2(Toile &t, int i, int phase)
     fissures(t, 22, phase, 66, 52, 40);
 }
 
+// The Great Parade Dragon: the festival dragon's great head, facing the
+// player: a mane of jade flames, branching gold antlers, long whiskers that
+// ripple out to the sides, big round eyes under gold brows, the pearl on its
+// brow and a fanged mouth that snaps open. In phase 1 the brows knit, the
+// eyes redden and smoke puffs from the nostrils; in phase 2 one antler is
+// snapped, the mane is torn and the cracks glow.
 void boss3(Toile &t, int i, int phase)
 {
-    teteDragon(t, 0, 10, 2.5, i, 12, phase, true);
+    const int n = 12;
+    const double ouvre = std::max(0.0, onde(i, n)) * (5 + phase);
+    const double w = onde(i, n, 0.25);
+    // whiskers and the chin's beard, behind the head
+    for (int cote = -1; cote <= 1; cote += 2) {
+        double x = 50 + cote * 10, y = 60;
+        for (int k = 0; k < 40; ++k) {
+            if (phase >= 2 && cote < 0 && k > 16) break; // burnt short
+            const double nx = x + cote * 1.1, ny = 60 + k * 0.35 + std::sin(k * 0.28 - i * 0.52) * (2 + k * 0.08);
+            t.ligneEpaisse(x, y, nx, ny, k < 20 ? 0.9 : 0.6, k < 30 ? P::or_ : P::creme);
+            x = nx; y = ny;
+        }
+        for (int k = 0; k < 3; ++k)
+            t.ligneEpaisse(50 + cote * (3 + k * 4), 74, 50 + cote * (4 + k * 5) + w, 84 + k * 2 - (k == 2) * 3, 1.2, k & 1 ? P::jade : P::jadeClair);
+    }
+    // the mane: flame tufts around the top and sides, fluttering
+    for (int k = 0; k < 13; ++k) {
+        if (phase >= 2 && (k == 3 || k == 9)) continue; // torn away
+        const double a = 3.1416 * (0.95 + k * 1.1 / 12);
+        const double long_ = 15 + ((k + i) % 3) * 2 + phase * 2;
+        const double bx = 50 + std::cos(a) * 26, by = 42 + std::sin(a) * 24;
+        const double tx = 50 + std::cos(a + w * 0.06) * (26 + long_), ty = 42 + std::sin(a + w * 0.06) * (24 + long_);
+        const double px = -std::sin(a) * 6, py = std::cos(a) * 6;
+        t.poly({{bx + px, by + py}, {bx - px, by - py}, {tx, ty}}, k & 1 ? P::jade : P::jadeFonce);
+        t.poly({{bx + px * 0.5, by + py * 0.5}, {bx - px * 0.3, by - py * 0.3}, {(bx + tx * 2) / 3, (by + ty * 2) / 3}}, phase >= 1 ? P::jadeClair : P::jade);
+        t.px(int(tx), int(ty), phase >= 1 ? P::corail : P::or_);
+    }
+    // antlers: a branching gold beam on each side; phase 2 snaps the left one
+    for (int cote = -1; cote <= 1; cote += 2) {
+        const bool casse = phase >= 2 && cote < 0;
+        const double bx = 50 + cote * 12, by = 20;
+        const double hx = 50 + cote * (casse ? 20 : 30), hy = casse ? 11 : 2;
+        t.ligneEpaisse(bx, by, hx, hy, 1.8, P::ambre);
+        t.ligneEpaisse(bx, by - 0.5, hx, hy - 0.5, 0.9, P::or_);
+        if (!casse) {
+            t.ligneEpaisse(50 + cote * 21, 11, 50 + cote * 19, 1, 1.2, P::or_);
+            t.ligneEpaisse(50 + cote * 26, 6, 50 + cote * 33, 9, 1.0, P::or_);
+        } else {
+            t.px(int(hx + cote), int(hy - 1), P::creme);
+            t.px(int(hx), int(hy - 2), P::bronze);
+        }
+    }
+    // ear fins
+    for (int cote = -1; cote <= 1; cote += 2)
+        t.poly({{50 + cote * 22.0, 30}, {50 + cote * 22.0, 44}, {50 + cote * (36.0 + w), 40}, {50 + cote * (38.0 + w), 28}}, P::jadeClair);
+    // the head: brow, cheeks and the long snout
+    t.ovale(50, 36, 25, 21, P::rouge);
+    t.ovale(31, 52, 13, 12, P::rouge);
+    t.ovale(69, 52, 13, 12, P::rouge);
+    t.ovale(50, 60, 17, 11, P::rouge);
+    // the mouth: dark throat, red tongue, teeth and fangs, the jaw below
+    const double my = 66;
+    t.ovale(50, my + ouvre * 0.5, 18, 3 + ouvre * 0.7, P::sang);
+    if (ouvre > 1) t.ovale(50, my + ouvre * 0.8 + 1, 8, 1.5 + ouvre * 0.35, P::corail);
+    t.rect(34, int(my - 2), 33, 2, P::creme);
+    for (int x = 35; x < 66; x += 3) t.px(x, int(my), P::creme);
+    for (int cote = -1; cote <= 1; cote += 2) {
+        t.poly({{50 + cote * 12.0, my - 1}, {50 + cote * 16.0, my - 1}, {50 + cote * 14.0, my + 5 + ouvre * 0.4}}, P::blanc);
+        // the gold lip curling up at each corner of the mouth
+        t.ligneEpaisse(50 + cote * 4, my - 3, 50 + cote * 18, my - 3, 1, P::or_);
+        t.ligneEpaisse(50 + cote * 18, my - 3, 50 + cote * 21, my - 7, 1, P::or_);
+    }
+    t.ovale(50, my + 4 + ouvre, 16, 3, P::bordeaux);
+    t.rect(38, int(my + 5 + ouvre), 25, 1, P::or_);
+    // gold brow scales and cheek whorls
+    for (int k = 0; k < 5; ++k)
+        for (int r = 0; r < 2; ++r)
+            t.ovale(38 + k * 6 + r * 3, 18 + r * 4, 2.5, 2, r ? P::ambre : P::or_);
+    for (int cote = -1; cote <= 1; cote += 2) {
+        t.anneau(50 + cote * 22, 54, 5, 1.2, P::or_);
+        t.px(50 + cote * 22, 54, P::ambre);
+    }
+    t.relief();
+    // snout top: a gold bridge and two flared nostrils
+    t.rect(48, 30, 5, 22, P::ambre);
+    t.rect(49, 30, 2, 22, P::or_);
+    for (int cote = -1; cote <= 1; cote += 2) {
+        t.disque(50 + cote * 7, 56, 4, P::or_);
+        t.disque(50 + cote * 7.5, 57, 2, P::contour);
+        if (phase >= 1) {
+            // smoke puffs curling up from the nostrils
+            const int age = (i + (cote > 0 ? 3 : 0)) % 6;
+            t.disque(50 + cote * (9 + age), 52 - age * 2, 1.5 + age * 0.4, age < 3 ? P::grisClair : P::gris);
+        }
+    }
+    // the big eyes under their brows
+    for (int cote = -1; cote <= 1; cote += 2) {
+        const double ex = 50 + cote * 14, ey = 40;
+        t.ovale(ex, ey, 8, 7.5, P::contour);
+        t.ovale(ex, ey, 7, 6.5, P::creme);
+        t.disque(ex - cote * 0.5, ey + 0.5, 4.5, phase >= 2 ? P::rouge : phase >= 1 ? P::ambre : P::or_);
+        t.ovale(ex - cote * 0.5, ey + 0.5, 1.3, 3.5, P::contour);
+        t.rect(int(ex - 3), int(ey - 3), 2, 2, P::blanc);
+        // brows: gold ridges that knit lower with anger
+        const double pente = 0.25 + 0.3 * phase;
+        for (int k = -9; k <= 9; ++k) {
+            const double y = ey - 8 + (cote < 0 ? k : -k) * pente;
+            t.rect(int(ex + k), int(y), 1, 2, P::contour);
+            t.px(int(ex + k), int(y) - 1, P::or_);
+        }
+        if (phase >= 1)
+            t.rect(int(ex - 8), int(ey - 7 + 3 * phase), 17, 1 + phase, P::contour); // a heavy lid over a narrowed eye
+    }
+    // the flaming pearl on the brow
+    t.disque(50, 23, 4, P::contour);
+    t.disque(50, 23, 3, P::jadePale);
+    t.px(49, 21, P::blanc);
+    t.px(int(50 + w * 2), 17, (i & 1) ? P::or_ : P::ambre);
     fissures(t, 33, phase, 50, 44, 26);
 }
 
-// The Lantern King: a crowned royal lantern with a robe of paper and a
-// small lantern in each hand.
+// The Lantern King: a royal palace lantern lit from within, its paper
+// glowing gold at the heart and deep red at the rim, a painted face with
+// knitted brows and a curled moustache, a tall jewelled crown, a robe of
+// state over its shoulders, a sceptre in one paper hand and a small
+// lantern in the other. Later phases knit the brows, scorch the paper,
+// and in phase 3 the crown catches fire.
 void boss4(Toile &t, int i, int phase)
 {
-    const double b = onde(i, 12) * 2;
-    const double sw = onde(i, 12, 0.3) * 3;
-    // robe sleeves and hands holding lanterns
+    const int n = 12;
+    const double b = std::lround(onde(i, n) * 2);
+    const double sw = onde(i, n, 0.3) * 3;
+    const double cx = 66, cy = 70 + b, rx = 35, ry = 38;
+    // the robe of state: a cape from the shoulders, gold hems, and sleeves
     for (int cote = -1; cote <= 1; cote += 2) {
-        t.poly({{66 + cote * 30.0, 40 + b}, {66 + cote * 30.0, 96 + b}, {66 + cote * 62.0, 104 - b}, {66 + cote * 56.0, 56 + b}}, P::bordeaux);
+        t.poly({{cx + cote * 20, 30 + b}, {cx + cote * 46, 44 + b}, {cx + cote * 60, 104 - b * 0.5}, {cx + cote * 40, 112}, {cx + cote * 26, 96 + b}}, P::bordeaux);
+        t.poly({{cx + cote * 44, 46 + b}, {cx + cote * 47, 44 + b}, {cx + cote * 62, 104 - b * 0.5}, {cx + cote * 58, 106 - b * 0.5}}, P::or_);
         for (int k = 0; k < 3; ++k)
-            t.ligne(66 + cote * 34, int(50 + k * 14 + b), 66 + cote * 56, int(66 + k * 14 - b), P::or_);
-        const double lx = 66 + cote * 58, ly = 114 - b;
-        t.ligne(int(lx), int(104 - b), int(lx + sw * 0.5), int(ly - 6), P::or_);
-        t.ovale(lx + sw * 0.5, ly, 6, 8, P::ambre);
-        t.rect(int(lx + sw * 0.5 - 4), int(ly - 9), 9, 2, P::or_);
-        t.rect(int(lx + sw * 0.5 - 4), int(ly + 7), 9, 2, P::or_);
+            t.disque(cx + cote * (38 + k * 5), 62 + k * 14 + b, 2, P::sang);
+        t.ligneEpaisse(cx + cote * 30, 80 + b, cx + cote * 50, 88 + b, 5, P::sang);
+        t.disque(cx + cote * 52, 88 + b, 4, P::creme);
     }
-    // tassel
-    t.ligneEpaisse(66, 112, 66 + sw, 134, 1, P::ambre);
-    t.rect(int(62 + sw), 130, 9, 12, P::rouge);
-    for (int x = 62; x < 71; x += 2) t.px(int(x + sw), 141, P::or_);
-    // the lantern body
-    t.ovale(66, 70 + b, 44, 40, P::rouge);
-    cotes(t, 66, 70 + b, 44, 40, 8, P::rouge, P::bordeaux);
-    t.rect(40, int(26 + b), 53, 7, P::or_);
-    t.rect(44, int(106 + b), 45, 7, P::or_);
-    // crown
-    t.rect(42, int(16 + b), 49, 10, P::or_);
-    for (int k = 0; k < 5; ++k)
-        t.poly({{42.0 + k * 10, 17 + b}, {50.0 + k * 10, 17 + b}, {46.0 + k * 10, 3 + b + (k == 2 ? -3 : 0)}}, P::or_);
-    for (int k = 0; k < 5; ++k) t.disque(46 + k * 10, 21 + b, 2, k == 2 ? P::jadeClair : P::jade);
+    // the sceptre in the left hand, a lantern in the right
+    t.ligneEpaisse(cx - 52, 100 + b, cx - 54 - sw * 0.3, 36 + b, 1.3, P::ambre);
+    t.disque(cx - 54 - sw * 0.3, 33 + b, 5, P::rouge);
+    t.rect(int(cx - 58 - sw * 0.3), int(27 + b), 9, 2, P::or_);
+    t.rect(int(cx - 58 - sw * 0.3), int(37 + b), 9, 2, P::or_);
+    t.px(int(cx - 54 - sw * 0.3), int(23 + b), P::or_);
+    const double lx = cx + 52 + sw * 0.5, ly = 106 + b;
+    t.ligne(int(cx + 52), int(91 + b), int(lx), int(ly - 8), P::or_);
+    t.ovale(lx, ly, 6, 7.5, P::rouge);
+    t.ovale(lx, ly, 3, 4.5, (i & 1) ? P::or_ : P::ambre);
+    t.rect(int(lx - 4), int(ly - 9), 9, 2, P::or_);
+    t.rect(int(lx - 4), int(ly + 7), 9, 2, P::or_);
+    // the tassel under the lantern body
+    t.ligneEpaisse(cx, 112 + b, cx + sw, 128, 1, P::ambre);
+    t.disque(cx + sw, 127, 3, P::or_);
+    t.rect(int(cx - 4 + sw), 129, 9, 12, P::rouge);
+    for (int x = -4; x < 5; x += 2) t.rect(int(cx + x + sw), 139, 1, 3, P::or_);
+    // the paper body, lit from inside: gold heart, red rim, the light
+    // breathing with the frames
+    const double coeur = 0.3 + 0.04 * onde(i, n, 0.6);
+    for (int y = int(cy - ry); y <= int(cy + ry); ++y)
+        for (int x = int(cx - rx); x <= int(cx + rx); ++x) {
+            const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy - 4) / ry;
+            const double d0 = dx * dx + ((y + 0.5 - cy) / ry) * ((y + 0.5 - cy) / ry);
+            if (d0 > 1) continue;
+            const double d = std::sqrt(dx * dx * 1.2 + dy * dy) + (((x + y) & 1) ? 0.03 : -0.03);
+            const QRgb c = d < coeur ? P::or_ : d < coeur + 0.22 ? P::ambre : d < coeur + 0.44 ? P::corail
+                         : d < coeur + 0.62 ? P::rouge : P::bordeaux;
+            t.px(x, y, c);
+        }
+    // the ribs of the frame, bowing out to the sides
+    for (int k = 1; k < 8; ++k) {
+        const double f = 2.0 * k / 8 - 1;
+        for (int y = int(cy - ry + 2); y <= int(cy + ry - 2); ++y) {
+            const double v = (y + 0.5 - cy) / ry;
+            const int x = int(std::lround(cx + f * rx * std::sqrt(std::max(0.0, 1 - v * v))));
+            const QRgb c = t.at(x, y);
+            t.px(x, y, c == P::or_ || c == P::ambre ? P::cuivre : P::fonce(c));
+        }
+    }
+    // gold caps above and below, with their fretwork
+    t.rect(int(cx - 28), int(26 + b), 57, 8, P::or_);
+    t.rect(int(cx - 24), int(106 + b), 49, 7, P::or_);
+    for (int x = -26; x < 28; x += 4) {
+        t.rect(int(cx + x), int(29 + b), 2, 2, P::bronze);
+        if (std::abs(x) < 24) t.rect(int(cx + x), int(108 + b), 2, 2, P::bronze);
+    }
+    // the crown: a gold band with five tall points, jewels on band and tips
+    t.rect(int(cx - 24), int(14 + b), 49, 12, P::or_);
+    for (int k = 0; k < 5; ++k) {
+        const double x = cx - 24 + k * 10, haut = k == 2 ? 16 : k & 1 ? 10 : 13;
+        t.poly({{x, 15 + b}, {x + 9, 15 + b}, {x + 4.5, 15 + b - haut}}, P::or_);
+        t.disque(x + 4.5, 15 + b - haut, 1.8, k == 2 ? P::rouge : P::jadeClair);
+        t.disque(x + 4.5, 20 + b, 2.3, k & 1 ? P::rouge : P::jade);
+    }
     t.relief();
-    // face: brows, eyes, a beard of golden threads
-    const QRgb yeux = phase >= 2 ? P::blanc : P::or_;
-    oeil(t, 50, 62 + b, 5, yeux, phase + 1, true);
-    oeil(t, 82, 62 + b, 5, yeux, phase + 1, false);
-    t.rect(56, int(80 + b), 21, 3, P::contour);
-    for (int x = 50; x <= 82; x += 3)
-        t.ligne(x, int(84 + b), x + ((x / 3 + i) % 3) - 1, int(98 + b), P::or_);
-    fissures(t, 44, phase, 66, 70, 36);
+    t.rect(int(cx - 24), int(25 + b), 49, 1, P::bronze);
+    // the painted face: ink brows, glowing eyes, moustache and gold beard
+    const QRgb yeux = phase >= 2 ? P::blanc : phase >= 1 ? P::creme : P::or_;
+    for (int cote = -1; cote <= 1; cote += 2) {
+        const double ex = cx + cote * 14, ey = cy - 6;
+        t.ovale(ex, ey, 7, 4, P::contour);
+        t.ovale(ex - cote * 0.5, ey + 0.5, 4, 2, yeux);
+        t.rect(int(ex - cote * 0.5), int(ey), 1, 1, P::contour);
+        const double pente = 0.2 + 0.22 * phase;
+        for (int k = -8; k <= 8; ++k)
+            t.rect(int(ex + k), int(ey - 7 + (cote < 0 ? k : -k) * pente), 1, 2 + (std::abs(k) < 5), P::contour);
+        // the moustache: a stroke curling up at its end
+        double mx = cx + cote * 2, my = cy + 9;
+        for (int k = 0; k < 16; ++k) {
+            const double nx = mx + cote * 1.1, ny = cy + 9 + std::sin(k * 0.22) * 3 - (k > 11 ? (k - 11) * 1.2 : 0);
+            t.ligneEpaisse(mx, my, nx, ny, 1.2, P::contour);
+            mx = nx; my = ny;
+        }
+    }
+    const double bouche = phase >= 1 ? 2 + (i % 3 == 0) : 1;
+    t.rect(int(cx - 6), int(cy + 14), 13, int(bouche), P::contour);
+    for (int x = -10; x <= 10; x += 2)
+        t.ligne(int(cx + x), int(cy + 18), int(cx + x * 1.2 + ((x / 2 + i) % 3) - 1), int(cy + 30 - std::abs(x) * 0.4), x & 2 ? P::ambre : P::or_);
+    // scorch marks on the paper, then the fire on the crown
+    if (phase >= 2)
+        for (int k = 0; k < phase * 2; ++k) {
+            const double x = cx - 24 + hasard(44, k, 1) * 48, y = cy - 20 + hasard(44, k, 2) * 44;
+            if (std::hypot(x - cx, y - cy + 6) < 12) continue; // the face stays readable
+            t.disque(x, y, 3.5, P::ambre);
+            t.disque(x, y, 2.5, P::brunNoir);
+            t.px(int(x), int(y), P::or_);
+        }
+    fissures(t, 44, phase, cx, cy, 34);
     if (phase >= 3)
-        for (int k = 0; k < 4; ++k) {
-            const double x = 44 + k * 14, y = 34 + b;
-            const double hh = 6 + ((i + k) % 3) * 2;
-            t.poly({{x - 3, y}, {x + 3, y}, {x + ((i + k) & 1 ? 1 : -1), y - hh}}, P::ambre);
+        for (int k = 0; k < 5; ++k) {
+            const double x = cx - 20 + k * 10, y = 16 + b;
+            const double hh = 8 + ((i + k) % 3) * 3;
+            const double o = (i + k) & 1 ? 1.5 : -1.5;
+            t.poly({{x - 4, y}, {x + 4, y}, {x + o, y - hh}}, P::rouge);
+            t.poly({{x - 2, y}, {x + 2, y}, {x + o * 0.5, y - hh * 0.6}}, P::ambre);
         }
 }
 

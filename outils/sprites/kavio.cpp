@@ -158,37 +158,53 @@ void dissoudre(Toile &t, int k)
             if (bayer[(x & 1) + 2 * (y & 1)] < k) t.px(x, y, P::vide);
 }
 
-// The large portrait: head, scarf and paws, with one expression.
+// The large portrait: the whole panda, one expression and one pose. Arm
+// and leg points are relative to the head's centre; the shoulders sit at
+// (+-19, 33), the hips at (+-11, 68).
+struct Membre { double coudeX = 24, coudeY = 50, boutX = 22, boutY = 64; };
+
 struct Visage
 {
     int yeux = 0;      // 0 open, 1 happy arcs, 2 sad arcs, 3 crosses, 4 determined, 5 shining
     int bouche = 0;    // 0 smile, 1 grin, 2 o, 3 frown, 4 tight
-    double brasG = 0, brasD = 0; // arm raise, 0 down .. 1 high
-    bool jointes = false;        // paws together under the chin
-    double dx = 0, dy = 0;
-    double oreilles = 0;  // droop, px
+    Membre brasG, brasD;           // elbow and paw, the left one mirrored
+    Membre jambeG, jambeD;         // knee and foot, the left one mirrored
+    bool pattesDevant = false;     // paws in front of the head (clasped, waving)
+    double dx = 0, dy = 0;         // the whole panda's shift
+    double buste = 0;              // the body's lean under the head, px
+    double oreilles = 0;           // droop, px
+    double echarpe = 1;            // how far the scarf's end streams out
 };
 
 void portrait(Toile &t, const Visage &v, int image, int n)
 {
     const double cx = 46 + v.dx, cy = 42 + v.dy;
     const double fl = onde(image, n) * 3;
-    // body
-    t.ovale(cx, cy + 62, 30, 34, P::creme);
-    t.ovale(cx, cy + 78, 31, 20, P::encre);
-    // arms
-    auto bras = [&](int cote, double leve) {
-        double ex = cx + cote * (34 + leve * 2), ey = cy + 70 - leve * 95;
-        if (v.jointes) { ex = cx + cote * 7; ey = cy + 38; }
-        t.ligneEpaisse(cx + cote * 22, cy + 52, ex, ey, 6.5, P::encre);
-        t.disque(ex, ey, 7.5, P::encre);
-        t.disque(ex - cote * 1.5, ey - 1, 2.2, P::ardoise);
+    const double bx = cx + v.buste;
+    // a limb: upper part, lower part and a round paw with its pad
+    auto membre = [&](int cote, double ax, double ay, const Membre &m, double r) {
+        const double kx = cx + cote * m.coudeX, ky = cy + m.coudeY;
+        const double px = cx + cote * m.boutX, py = cy + m.boutY;
+        t.ligneEpaisse(ax, ay, kx, ky, r, P::encre);
+        t.ligneEpaisse(kx, ky, px, py, r - 0.5, P::encre);
+        t.disque(px, py, r + 1, P::encre);
+        t.disque(px - cote * 1.5, py + 1, r * 0.35, P::ardoise);
     };
-    if (v.brasG <= 0.5) bras(-1, v.brasG);
-    if (v.brasD <= 0.5) bras(1, v.brasD);
-    // scarf
+    // legs behind the body, then the body: a white belly under the black
+    // band that joins the shoulders
+    for (int cote = -1; cote <= 1; cote += 2)
+        membre(cote, bx + cote * 11, cy + 68, cote < 0 ? v.jambeG : v.jambeD, 7);
+    t.ovale(bx, cy + 56, 23, 25, P::creme);
+    t.ovale((cx + bx) / 2, cy + 34, 25, 9, P::encre);
+    auto bras = [&](int cote) { membre(cote, (cx + bx) / 2 + cote * 19, cy + 33, cote < 0 ? v.brasG : v.brasD, 5.5); };
+    // an arm raised beside the head shows over it, as do clasped paws
+    auto devant = [&](const Membre &m) { return v.pattesDevant || m.boutY < 12; };
+    if (!devant(v.brasG)) bras(-1);
+    if (!devant(v.brasD)) bras(1);
+    // scarf, its end streaming out in the wind
     t.rect(int(cx - 20), int(cy + 22), 41, 8, P::jade);
-    t.poly({{cx + 10, cy + 26}, {cx + 18, cy + 29}, {cx + 40, cy + 34 + fl}, {cx + 44, cy + 26 + fl}}, P::jadeClair);
+    const double e = v.echarpe;
+    t.poly({{cx + 10, cy + 26}, {cx + 18, cy + 29}, {cx + 18 + 22 * e, cy + 30 + 4 * e + fl}, {cx + 18 + 26 * e, cy + 22 + 4 * e + fl}}, P::jadeClair);
     // ears and head
     for (int cote = -1; cote <= 1; cote += 2) {
         const double ox = cx + cote * (21 + v.oreilles), oy = cy - 20 + v.oreilles * 1.5;
@@ -196,8 +212,8 @@ void portrait(Toile &t, const Visage &v, int image, int n)
         t.disque(ox, oy, 4, P::ardoise);
     }
     t.ovale(cx, cy, 27, 25, P::creme);
-    if (v.brasG > 0.5) bras(-1, v.brasG);
-    if (v.brasD > 0.5) bras(1, v.brasD);
+    if (devant(v.brasG)) bras(-1);
+    if (devant(v.brasD)) bras(1);
     t.relief();
     // eye patches, slanting down outwards
     for (int cote = -1; cote <= 1; cote += 2) {
@@ -268,37 +284,64 @@ bool portraits(Toile &t, const Entree &e, int i)
     const QString n = e.nom.mid(6);
     Visage v;
     const double o = onde(i, e.images);
+    const Membre debout{12, 78, 12, 86};
+    v.jambeG = v.jambeD = debout;
     if (n == "salut") {
-        v.brasD = 0.75 + 0.15 * o;
+        // one paw on the hip, the other waving high beside the head
+        v.brasG = {30, 46, 18, 58};
+        v.brasD = {30, 16, 34 + o * 4, -4};
         v.dy = std::lround(o * 0.6);
+        v.buste = -1;
         portrait(t, v, i, e.images);
-        // the waving paw's motion marks
-        t.ligne(int(80 + o * 3), 12, int(84 + o * 3), 8, P::creme);
+        t.ligne(int(84 + o * 4), 30, int(88 + o * 4), 26, P::creme);
+        t.ligne(int(86 + o * 4), 36, int(90 + o * 4), 34, P::creme);
     } else if (n == "vol") {
-        v.brasD = 0.7;
-        v.yeux = 0;
+        // hanging from the kite's line with both paws, legs dangling
+        const double kx = 78 + o * 2, ky = 13 + onde(i, e.images, 0.25) * 2;
+        v.brasD = {26, 18, 30, -2};
+        v.brasG = {-8, 24, -22, 10};
+        v.jambeG = {10, 80, 8 + o * 2, 88};
+        v.jambeD = {14, 78, 18 - o * 2, 86};
         v.dy = std::lround(o * 1.5);
-        // the kite up in the corner, pulling the string
-        const double kx = 80 + o * 2, ky = 10 + onde(i, e.images, 0.25) * 2;
-        t.poly({{kx, ky - 9}, {kx + 8, ky}, {kx, ky + 10}, {kx - 8, ky}}, P::rouge);
-        t.poly({{kx, ky - 9}, {kx + 8, ky}, {kx, ky}}, P::corail);
-        t.ligne(int(kx), int(ky - 9), int(kx), int(ky + 10), P::or_);
-        t.ligne(int(kx - 8), int(ky), int(kx + 8), int(ky), P::or_);
+        v.buste = 2;
+        v.echarpe = 1.3;
+        t.ligne(int(kx), int(ky + 13), 76, int(40 + v.dy), P::creme);
+        t.ligne(76, int(40 + v.dy), 62, int(62 + v.dy), P::creme);
+        // the kite, its tail of bows fluttering down the side
+        for (int k = 0; k < 4; ++k) {
+            const int bx = int(kx + 3 + k * 2 + onde(i + k, e.images) * 2), by = int(ky + 15 + k * 6);
+            t.rect(bx - 2, by, 2, 2, k & 1 ? P::jadeClair : P::or_);
+            t.rect(bx + 1, by, 2, 2, k & 1 ? P::jadeClair : P::or_);
+        }
+        t.poly({{kx, ky - 12}, {kx + 11, ky}, {kx, ky + 13}, {kx - 11, ky}}, P::rouge);
+        t.poly({{kx, ky - 12}, {kx + 11, ky}, {kx, ky}}, P::corail);
+        t.poly({{kx, ky + 13}, {kx - 11, ky}, {kx, ky}}, P::bordeaux);
+        t.ligne(int(kx), int(ky - 12), int(kx), int(ky + 13), P::or_);
+        t.ligne(int(kx - 11), int(ky), int(kx + 11), int(ky), P::or_);
         t.contour();
-        t.ligne(int(kx), int(ky + 10), 74, int(26 + v.dy), P::creme);
         portrait(t, v, i, e.images);
     } else if (n == "tir") {
+        // winding up a firecracker behind the head, then flinging it
         v.yeux = 4;
         v.bouche = 4;
-        v.brasD = i < 2 ? 0.9 : 0.4;
+        const bool lance = i >= 2;
+        v.brasD = lance ? Membre{28, 26, 38, 12} : Membre{31, 14, 25, -4};
+        v.brasG = {26, 42, 30, 50};
+        v.jambeG = {16, 76, 20, 84};
+        v.buste = lance ? 3 : -2;
         portrait(t, v, i, e.images);
-        grosPetard(t, i < 2 ? 76 : 84, i < 2 ? 10 - i * 4 : 2, 10, i);
+        grosPetard(t, lance ? 80 + (i - 2) * 4 : 71, lance ? 2 - (i - 2) * 2 : 20 - i * 2, 10, i);
         t.contour();
     } else if (n == "touche") {
+        // knocked back: arms flung out, a foot off the ground, dizzy stars
         v.yeux = 3;
         v.bouche = 2;
         v.dx = (i & 1) ? 2 : -2;
         v.oreilles = 2;
+        v.brasG = {32, 32, 40, 20.0 + (i & 1) * 2};
+        v.brasD = {32, 32, 40, 22.0 - (i & 1) * 2};
+        v.jambeD = {20, 74, 26, 80};
+        v.buste = (i & 1) ? -3 : 3;
         portrait(t, v, i, e.images);
         for (int k = 0; k < 3; ++k) {
             const double a = (k / 3.0 + i / 4.0) * 6.2832;
@@ -307,16 +350,24 @@ bool portraits(Toile &t, const Entree &e, int i)
             t.px(sx, sy - 1, P::or_); t.px(sx, sy + 1, P::or_);
         }
     } else if (n == "continue") {
+        // kneeling, paws clasped under the chin, eyes shining
         v.yeux = 5;
         v.bouche = 2;
-        v.jointes = true;
+        v.pattesDevant = true;
+        v.brasG = v.brasD = {22, 44, 5, 28};
+        v.jambeG = v.jambeD = {16, 80, 6, 84};
         v.dy = std::lround(o);
+        v.echarpe = 0.6;
         portrait(t, v, i, e.images);
     } else if (n == "defaite") {
+        // slumped sitting, shoulders dropped, paws limp in the lap
         v.yeux = 2;
         v.bouche = 3;
         v.oreilles = 3;
         v.dy = 3;
+        v.brasG = v.brasD = {21, 54, 12, 64};
+        v.jambeG = v.jambeD = {20, 76, 24, 82};
+        v.echarpe = 0.3;
         portrait(t, v, i, e.images);
         for (int cote = -1; cote <= 1; cote += 2) {
             const int x = 46 + cote * 15, larme = 49 + ((i + (cote > 0 ? 2 : 0)) % 4) * 4;
@@ -324,10 +375,15 @@ bool portraits(Toile &t, const Entree &e, int i)
             t.px(x, larme - 1, P::blanc);
         }
     } else if (n == "victoire") {
+        // jumping for joy, both fists high, a leg kicked out
         v.yeux = 1;
         v.bouche = 1;
-        v.brasG = v.brasD = 0.9 + 0.1 * o;
-        v.dy = -std::lround(std::abs(o) * 2);
+        v.brasG = {31, 10, 33 + o, -14};
+        v.brasD = {31, 10, 33 - o, -14};
+        v.jambeG = {20, 74, 24, 80};
+        v.jambeD = {12, 80, 14, 86};
+        v.dy = -std::lround(std::abs(o) * 3);
+        v.echarpe = 1.2;
         portrait(t, v, i, e.images);
         for (int k = 0; k < 10; ++k) {
             const int cx = int(hasard(k, 1) * 92), cy = (int(hasard(k, 2) * 128) + i * 6) % 128;

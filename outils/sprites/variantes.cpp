@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace sprites {
@@ -110,8 +111,9 @@ void lueur(Toile &t, double cx, double cy, int k, int n, double rayonMax)
 }
 
 // Destruction: the body cracks into pieces (tear), then the pieces fly apart
-// and burn out around a burst of fire and smoke.
-void detruire(Toile &t, const Toile &corps, int ox, int oy, int k, int n, uint32_t g)
+// and burn out around a burst of fire and smoke, of radius boule (as a share
+// of the canvas).
+void detruire(Toile &t, const Toile &corps, int ox, int oy, int k, int n, uint32_t g, double boule)
 {
     const double u = double(k) / (n - 1);
     const double rupture = 0.36;
@@ -128,7 +130,7 @@ void detruire(Toile &t, const Toile &corps, int ox, int oy, int k, int n, uint32
     // the burst behind the pieces
     if (u >= rupture - 0.01) {
         const double v = use;
-        const double r = (0.25 + 0.75 * std::sqrt(v)) * std::min(t.l(), t.h()) * 0.45;
+        const double r = (0.25 + 0.75 * std::sqrt(v)) * std::min(t.l(), t.h()) * boule;
         const double bx = ox + cx, by = oy + cy;
         const QRgb couleurs[] = {P::blanc, P::or_, P::ambre, P::rouge, P::bordeaux, P::ardoise};
         const int etape = std::min(5, int(v * 6));
@@ -193,6 +195,95 @@ void detruire(Toile &t, const Toile &corps, int ox, int oy, int k, int n, uint32
     }
 }
 
+
+// The three commonest colours of a body (outline and char left out), most
+// frequent first: a boss's last fireworks burst in its own colours.
+QVector<QRgb> couleursPropres(const Toile &corps)
+{
+    QMap<QRgb, int> compte;
+    for (int y = 0; y < corps.h(); ++y)
+        for (int x = 0; x < corps.l(); ++x) {
+            const QRgb v = corps.at(x, y);
+            if (qAlpha(v) && v != P::contour && v != P::brunNoir)
+                ++compte[v];
+        }
+    QVector<QPair<int, QRgb>> rang;
+    for (auto it = compte.constBegin(); it != compte.constEnd(); ++it)
+        rang.append({-it.value(), it.key()});
+    std::sort(rang.begin(), rang.end());
+    QVector<QRgb> c;
+    for (int k = 0; k < rang.size() && c.size() < 3; ++k)
+        c.append(rang[k].second);
+    while (c.size() < 3)
+        c.append(P::or_);
+    return c;
+}
+
+// A boss's festive end, over its destruction: scraps of its paper flutter
+// out and fall, and fireworks in its own colours burst one after another
+// around it, each a ring of sparks with trails that droop and fade.
+void feteFinale(Toile &t, const Toile &corps, int ox, int oy, int k, int n, uint32_t g)
+{
+    const double u = double(k) / (n - 1);
+    const double cx = ox + corps.l() / 2.0, cy = oy + corps.h() / 2.0;
+    const double portee = std::min(t.l(), t.h()) / 2.0;
+    const QVector<QRgb> c = couleursPropres(corps);
+    // paper scraps, each a piece of the body's own colour, turning as it falls
+    const double use = std::max(0.0, (u - 0.3) / 0.7);
+    if (use > 0)
+        for (int m = 0; m < 46; ++m) {
+            int sx = 0, sy = 0;
+            for (int essai = 0; essai < 8; ++essai) {
+                sx = int(hasard(g, m, 100 + essai) * corps.l());
+                sy = int(hasard(g, m, 200 + essai) * corps.h());
+                if (corps.plein(sx, sy) && corps.at(sx, sy) != P::contour) break;
+            }
+            const QRgb v = corps.at(sx, sy);
+            if (!qAlpha(v) || v == P::contour || hasard(g, m, 300) < use * use * 0.9 - 0.1)
+                continue;
+            const double dx = sx - corps.l() / 2.0, dy = sy - corps.h() / 2.0;
+            const double l = std::max(1.0, std::hypot(dx, dy));
+            const double vit = (0.5 + hasard(g, m, 301)) * portee * 0.9;
+            const double x = cx + dx + dx / l * vit * std::sqrt(use) + std::sin(use * 9 + m) * 3;
+            const double y = cy + dy + dy / l * vit * std::sqrt(use) + use * use * 26;
+            switch ((k + m) % 3) {
+            case 0: t.rect(int(x) - 1, int(y), 3, 1, v); break;
+            case 1: t.rect(int(x), int(y), 2, 2, v); t.px(int(x) + 1, int(y) + 1, P::fonce(v)); break;
+            default: t.rect(int(x), int(y) - 1, 1, 3, P::fonce(v)); break;
+            }
+        }
+    // the fireworks: seven bursts, the first as the body tears, the last
+    // just before the end, each spark a bright head with a fading trail
+    for (int m = 0; m < 7; ++m) {
+        const double debut = 0.2 + m * 0.08;
+        const double age = (u - debut) / 0.4;
+        if (age < 0 || age > 1)
+            continue;
+        const double a0 = hasard(g, m, 400) * 6.2832, d0 = (0.3 + 0.4 * hasard(g, m, 401)) * portee;
+        const double bx = cx + std::cos(a0) * d0, by = cy + std::sin(a0) * d0 * 0.8;
+        const double r = std::pow(age, 0.5) * (0.4 + 0.25 * hasard(g, m, 402)) * portee;
+        const QRgb base = c[m % 3], vive = P::clair(base);
+        const QRgb tete = age < 0.25 ? P::blanc : age < 0.7 ? vive : base;
+        const int rayons = 16 + (m & 1) * 4;
+        for (int s = 0; s < rayons; ++s) {
+            const double a = s * 6.2832 / rayons + m;
+            for (int q = 0; q < 5; ++q) {
+                const double d = r - q * 2.5 * (0.4 + age);
+                if (d <= 1) continue;
+                const int x = int(bx + std::cos(a) * d), y = int(by + std::sin(a) * d + age * age * 12);
+                if (age > 0.75 && ((x + y + q) & 1)) continue;
+                if (q > 2 && ((s + q) & 1)) continue;
+                t.px(x, y, q == 0 ? tete : q < 3 ? base : P::fonce(base));
+                if (q == 0) t.px(x + 1, y, age < 0.6 ? tete : base);
+                if (q == 0 && age < 0.6) t.px(x, y + 1, vive);
+            }
+        }
+        if (age < 0.2) {
+            t.disque(bx, by, 4, vive);
+            t.disque(bx, by, 2, P::blanc);
+        }
+    }
+}
 }
 
 bool dessinerEnnemi(Toile &t, const Entree &e, int i, const Table &table)
@@ -210,7 +301,10 @@ bool dessinerEnnemi(Toile &t, const Entree &e, int i, const Table &table)
         corps(c, 0, phase);
         dechirer(c, g, 2);
         c.contour();
-        detruire(t, c, e.ancreX - base.ancreX, e.ancreY - base.ancreY, i, e.images, g);
+        // a boss's fire is smaller, to leave the sky to its fireworks
+        detruire(t, c, e.ancreX - base.ancreX, e.ancreY - base.ancreY, i, e.images, g, phase ? 0.3 : 0.45);
+        if (phase)
+            feteFinale(t, c, e.ancreX - base.ancreX, e.ancreY - base.ancreY, i, e.images, g);
         return true;
     }
     corps(t, v.charge ? i % base.images : i, v.phase);
