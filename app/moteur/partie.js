@@ -578,11 +578,16 @@ function viserJoueur(p, x, y, v, c) {
 }
 
 // An ordinary enemy fires inside the firing band only, where its timer runs.
+// The band where enemies fire (the drawing shows their charge only there).
+function dansBandeDeTir(e) {
+    return e.y >= 8 * U && e.y <= 190 * U && e.x >= 0 && e.x <= LARGEUR;
+}
+
 function tirEnnemi(p, e) {
     if (!e.motif || p.joueur.mort > 0)
         return;
     var m = Motifs.motif(e.motif);
-    if (!m || e.y < 8 * U || e.y > 190 * U || e.x < 0 || e.x > LARGEUR)
+    if (!m || !dansBandeDeTir(e))
         return;
     if (e.feu > 0) {
         e.feu -= 1;

@@ -20,6 +20,8 @@
 // --memoire prints the process's resident memory after a garbage collection
 // every 10,000 steps; --rejouer starts a new session with the same options
 // whenever one is won, so that a long run stays in play.
+#include "residente.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJSValue>
@@ -63,16 +65,6 @@ std::vector<Segment> lireEntrees(const QString &texte)
     if (segments.empty())
         segments.push_back({1, 0});
     return segments;
-}
-
-// Resident memory of the process, in KiB.
-long residente()
-{
-    QFile f(QStringLiteral("/proc/self/statm"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> champs = f.readAll().split(' ');
-    return champs.size() > 1 ? champs.at(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024) : -1;
 }
 
 struct Mesure {
