@@ -111,6 +111,45 @@ Item {
             compare(v.scene, "titre");
         }
 
+        // The real game inside the cabinet: it runs with its sounds and its
+        // music, freezes under the pause, and the demo plays silently.
+        function test_partieReelle() {
+            e = fabrique.createObject(racine, { sourceJeu: "qrc:/app/jeu/Jeu.qml" });
+            v = e.borne;
+            v.demarrer();
+            v.horlogeActive(false);
+            marcher(60);
+            presser(["tir"]);
+            compare(v.scene, "partie");
+            v.touche("tir", true, false);
+            marcher(240);
+            compare(v.scene, "partie");
+            compare(e.sons.joues.slice(0, 2), ["depart", "voix_pret"]);
+            verify(e.sons.joues.indexOf("tir") >= 0, "the game's shots are heard");
+            compare(e.sons.musique, "niveau1");
+            verify(e.plateforme.appels.indexOf("debutPartie:arcade") >= 0);
+            var jeu = saisir("partie");
+            presser(["start"]);
+            compare(v.scene, "pause");
+            var pause = saisir("pause_partie");
+            var p = v.jeu.partie.pas;
+            marcher(30);
+            compare(v.jeu.partie.pas, p, "frozen under the pause");
+            verify(pareil(jeu, pause, 0, 0, 120, 270), "the head-up display beside the zone stays");
+            verify(!pareil(jeu, pause, 120, 0, 240, 270), "the zone is veiled");
+            presser(["bas", "tir"]);
+            compare(v.scene, "titre");
+            compare(v.jeu.partie, null);
+            e.sons.joues = [];
+            marcher(480);
+            compare(v.scene, "demo");
+            marcher(300);
+            compare(v.scene, "demo");
+            verify(v.jeu.partie.pas >= 299, "the demo plays");
+            compare(e.sons.joues, [], "silently");
+            saisir("demo");
+        }
+
         function test_mire() {
             cabinet();
             compare(v.scene, "mire");

@@ -1,5 +1,6 @@
 // The cabinet view on a save, a sound player and a platform that only
-// record what they are asked, with the stand-in game scene.
+// record what they are asked, with the stand-in game scene unless `sourceJeu`
+// names the real one.
 import QtQuick 2.4
 import "qrc:/app/borne"
 import "qrc:/app/moteur/stockage.js" as Stockage
@@ -12,6 +13,7 @@ Item {
     property alias memoire: memoireEssai
     property alias sons: sonsEssai
     property alias plateforme: plateformeEssai
+    property url sourceJeu: Qt.resolvedUrl("JeuEssai.qml")
 
     width: 480
     height: 270
@@ -69,6 +71,6 @@ Item {
         memoire: memoireEssai
         sons: sonsEssai
         plateforme: plateformeEssai
-        sourceJeu: Qt.resolvedUrl("JeuEssai.qml")
+        sourceJeu: root.sourceJeu
     }
 }
