@@ -1,17 +1,61 @@
-// The root scene. For now it holds the durable save, the platform layer and
-// the cabinet view: once the save has been read it is synchronised with the
-// platform's cloud copy, the saved language is loaded, then the cabinet
-// starts.
+// The root scene: the durable save, the platform layer, the sound player,
+// the native screen and the cabinet view inside it. Once the save has been read it is
+// synchronised with the platform's cloud copy, the saved language is loaded,
+// then the cabinet starts. Keys reach the cabinet as actions; C toggles the
+// CRT look.
 import QtQuick 2.4
 import fbx.application 1.0
 import "borne"
+import "ecran"
 import "i18n"
+import "son"
+import "borne/commandes.js" as Commandes
+import "moteur/stockage.js" as Stockage
 
 Application {
     id: root
 
     // True on the set-top box, whose own Application has no `hote` property.
     readonly property bool surBox: root.hote !== true
+
+    // One key event; the result says whether it is accepted.
+    function touche(e, appui) {
+        if (e.key === Qt.Key_C) {
+            if (appui && !e.isAutoRepeat)
+                basculerCrt();
+            return true;
+        }
+        var a = Commandes.action(e.key);
+        if (a === "")
+            return false;
+        // A key held under auto-repeat keeps its bit set.
+        if (!appui && e.isAutoRepeat)
+            return true;
+        return borne.touche(a, appui, e.isAutoRepeat);
+    }
+
+    // The CRT look on or off, kept at once, on a validated copy of the settings.
+    function basculerCrt() {
+        var r = Stockage.lireReglages(Stockage.ecrireReglages(memoire.reglages));
+        r.crt.actif = !r.crt.actif;
+        memoire.reglages = r;
+        memoire.garderReglages();
+        if (borne.b)
+            borne.b.reglages = r;
+    }
+
+    // Leaving the foreground pauses the game and sends the pending cloud copy.
+    function etatChange() {
+        if (Qt.application.state !== Qt.ApplicationActive) {
+            borne.suspendre();
+            plateforme.suspendre();
+        }
+    }
+
+    // The box's platform asks this at launch; no URL is handled.
+    function handleUrl(action, url, mediaType) {
+        return false;
+    }
 
     Memoire {
         id: memoire
@@ -32,14 +76,57 @@ Application {
         memoire: memoire
         // The box publishes no provider.
         fournisseur: typeof plateformeHote !== "undefined" ? plateformeHote : null
+
+        onSuperposition: {
+            if (active)
+                borne.suspendre();
+        }
     }
 
-    Borne {
-        id: borne
+    Sons {
+        id: sons
 
-        objectName: "borne"
+        volumeMusique: memoire.reglages.son.musique
+        volumeBruitages: memoire.reglages.son.effets
+    }
+
+    Ecran {
+        id: ecran
+
+        objectName: "ecran"
         anchors.fill: parent
+        reglages: memoire.reglages.crt
+        affichage: memoire.reglages.crt.affichage
+        boite: root.surBox
+        tactileActif: !root.surBox
+        focus: true
+
+        Keys.onPressed: event.accepted = root.touche(event, true)
+        Keys.onReleased: event.accepted = root.touche(event, false)
+        onAppui: borne.appui(x, y, bouton)
+        onRelache: borne.relache(x, y)
+        onGlisse: borne.glisse(x, y)
+        onSurvol: borne.survol(x, y)
+        onDoigtPose: borne.doigtPose(n, x, y)
+        onDoigtBouge: borne.doigtBouge(n, x, y)
+        onDoigtLeve: borne.doigtLeve(n, x, y)
+
+        Borne {
+            id: borne
+
+            objectName: "borne"
+            memoire: memoire
+            sons: sons
+            plateforme: plateforme
+            surBox: root.surBox
+            modeEcran: ecran.mode
+
+            onQuitter: Qt.quit()
+        }
     }
 
-    Component.onCompleted: console.log("FANALIS_PRET")
+    Component.onCompleted: {
+        Qt.application.stateChanged.connect(etatChange);
+        console.log("FANALIS_PRET");
+    }
 }

@@ -1,22 +1,133 @@
-// The cabinet view. For now it carries the step clock: every change of the
-// animated `image` is one tick, which turns elapsed time into steps of the
-// cabinet and one drawing.
+// The cabinet view: the cabinet record and the game scene on the 480 x 270
+// native screen. Its step clock turns every change of the animated `image`
+// into steps of the cabinet and one drawing; vue.js applies the cabinet's
+// orders and keeps the mirror the screens draw from, entrees.js routes the
+// keys, the mouse and the fingers.
 import QtQuick 2.4
 import "horloge.js" as Horloge
+import "vue.js" as Vue
+import "entrees.js" as Entrees
+import "aides.js" as Aides
+import "../i18n"
+import "../i18n/langue.js" as Langues
 
 Item {
     id: root
 
+    property var memoire: null
+    property var sons: null
+    property var plateforme: null
+    property bool surBox: false
+    property string modeEcran: "entier"
+    // The game scene; a test may put a stand-in of its own there.
+    property url sourceJeu: "../jeu/Jeu.qml"
+    readonly property Item jeu: chargeurJeu.item
+
     // The cabinet record; null until demarrer().
     property var b: null
+    property int finVaincus: 6
+    property int version: 0
+    property bool clignote: true
+    property var fileSucces: []
+    property string bandeau: ""
+    property int bandeauPas: 0
+    // The language setting last passed to the language module.
+    property string langueEnVigueur: ""
+
+    // Mirror of the cabinet record, refreshed by rafraichir().
+    property string scene: ""
+    property int rang: 0
+    property int t: 0
+    property int credits: 0
+    property bool freePlay: true
+    property bool ouvert: true
+    property int decompte: 9
+    property int niveauChoisi: 1
+    property bool reussi: false
+    property string lettres: ""
+    property int pos: 0
+    property int scoreSaisie: 0
+    property string tableRecords: "arcade"
+    property var table: []
+    property var modes: []
+    property var options: []
+
+    // Input state.
+    property int touches: 0
+    property var doigts: ({})
+    property int principal: -1
+    property var doigt: null
+    property alias appuiLong: minuterieAppuiLong
+    // Android and iOS, unless the platform reports a television.
+    readonly property bool tactile: (Qt.platform.os === "android" || Qt.platform.os === "ios")
+                                    && !(plateforme && plateforme.tv)
+    // The device family the control help names keys for.
+    readonly property string famille: Aides.famille(surBox, plateforme ? plateforme.manette : "",
+                                                    plateforme ? plateforme.tv : false, tactile)
+
     property var horloge: Horloge.nouvelle()
     property var cout: Horloge.nouveauCout()
     property int image: 0
     readonly property bool mesure: Qt.application.arguments.indexOf("--ips") >= 0
 
+    signal quitter()
+
     function demarrer() {
-        b = { scene: "mire" };
+        langueEnVigueur = memoire.reglages.jeu.langue;
+        Vue.demarrer(root, Langues.LANGUES.map(function (l) { return l.code; }));
         horlogeActive(true);
+    }
+
+    function choisirLangue(code) {
+        Langue.choisir(code);
+    }
+
+    function appliquer(ordres) {
+        Vue.appliquer(root, ordres);
+    }
+
+    function rafraichir() {
+        Vue.rafraichir(root);
+    }
+
+    function avancerBandeau() {
+        Vue.avancerBandeau(root);
+    }
+
+    function touche(a, appui, repetition) {
+        return Entrees.touche(root, a, appui, repetition);
+    }
+
+    function appui(x, y, bouton) {
+        Entrees.appui(root, x, y, bouton);
+    }
+
+    function relache(x, y) {
+        Entrees.relache(root);
+    }
+
+    function survol(x, y) {
+        Entrees.survol(root, x, y);
+    }
+
+    function glisse(x, y) {
+        Entrees.glisse(root, x, y);
+    }
+
+    function doigtPose(n, x, y) {
+        Entrees.doigtPose(root, n, x, y, prive.maintenant());
+    }
+
+    function doigtBouge(n, x, y) {
+        Entrees.doigtBouge(root, n, x, y);
+    }
+
+    function doigtLeve(n, x, y) {
+        Entrees.doigtLeve(root, n, x, y, prive.maintenant());
+    }
+
+    function suspendre() {
+        Entrees.suspendre(root);
     }
 
     // Runs or stops the clock; a stopped clock leaves the cabinet to advance
@@ -26,12 +137,14 @@ Item {
         prive.actif = oui;
     }
 
-    // One step of the cabinet and of a running game.
+    // One step of the cabinet, the banner and a running game.
     function pas() {
+        Vue.pas(root);
     }
 
     // Brings the drawing up to date.
     function dessiner() {
+        Vue.dessiner(root);
     }
 
     function mesurer(debut, fin, k) {
@@ -40,11 +153,32 @@ Item {
             console.log("FANALIS_JS " + ligne + " " + b.scene);
     }
 
+    width: 480
+    height: 270
+
     QtObject {
         id: prive
 
         property bool actif: false
         property real lu: 0
+        property var branchee: null
+
+        // Unlocks come from the platform layer in use.
+        function brancher() {
+            if (branchee)
+                branchee.debloque.disconnect(surDebloque);
+            branchee = root.plateforme;
+            if (branchee)
+                branchee.debloque.connect(surDebloque);
+        }
+
+        function surDebloque(id) {
+            Vue.debloque(root, id);
+        }
+
+        function surEvenements(liste) {
+            Vue.evenements(root, liste);
+        }
 
         // Milliseconds from a reading that never goes backwards.
         function maintenant() {
@@ -74,5 +208,44 @@ Item {
         running: prive.actif
     }
 
+    Timer {
+        id: minuterieAppuiLong
+
+        interval: 650
+        onTriggered: Entrees.appuiLong(root)
+    }
+
+    // The screens, bottom to top.
+    Loader {
+        id: chargeurJeu
+
+        source: root.sourceJeu
+        visible: Vue.jeuVisible(root.scene)
+        onLoaded: item.evenements.connect(prive.surEvenements)
+    }
+
+    Mire { vue: root }
+    Titre { vue: root }
+    FondTexte { vue: root }
+    Tables { vue: root }
+    Regles { vue: root }
+    Modes { vue: root }
+    Options { vue: root }
+    Galerie { vue: root }
+    SonTest { vue: root }
+    Succes { vue: root; suivi: root.memoire ? root.memoire.succes : null }
+    Surcouche { vue: root }
+    Saisie { vue: root }
+    Generique { vue: root }
+    Bandeau { vue: root; suivi: root.memoire ? root.memoire.succes : null }
+
     onImageChanged: prive.tic()
+    onPlateformeChanged: prive.brancher()
+    Component.onCompleted: prive.brancher()
+    onModeEcranChanged: {
+        if (b) {
+            b.modeEcran = modeEcran;
+            rafraichir();
+        }
+    }
 }

@@ -30,25 +30,28 @@ var ACTION_TENUE = "lent";
 var ATTRACT = ["titre", "demo", "records", "regles"];
 var CREDITS_MAX = 9;
 
-var MENU = ["PLAY", "OPTIONS", "HIGH SCORES"];
+var MENU = [/*cle*/ "PLAY", /*cle*/ "OPTIONS", /*cle*/ "HIGH SCORES"];
 var NOMS_MODES = {
-    arcade: "ARCADE",
-    entrainement: "TRAINING",
-    defi: "DAILY CHALLENGE",
-    caravane: "BOSS CARAVAN",
-    lune: "RED MOON"
+    arcade: /*cle*/ "ARCADE",
+    entrainement: /*cle*/ "TRAINING",
+    defi: /*cle*/ "DAILY CHALLENGE",
+    caravane: /*cle*/ "BOSS CARAVAN",
+    lune: /*cle*/ "RED MOON"
 };
 var CODE_LUNE = ["haut", "haut", "bas", "bas", "lent"];
-var PAUSE = ["RESUME", "QUIT GAME"];
+var PAUSE = [/*cle*/ "RESUME", /*cle*/ "QUIT GAME"];
 
 var OPTIONS = ["langue", "difficulte", "vies", "tirAuto", "secousse", "pieces", "musique", "effets",
                "affichage", "crt", "balayage", "lueur", "courbure", "masque", "vignette"];
+// The row labels and the values shown are text keys, translated on screen.
 var LIBELLES = {
-    langue: "LANGUAGE", difficulte: "DIFFICULTY", vies: "LIVES", tirAuto: "AUTO FIRE",
-    secousse: "SCREEN SHAKE", pieces: "COINS", musique: "MUSIC", effets: "SOUND FX",
-    affichage: "DISPLAY", crt: "CRT", balayage: "SCANLINES", lueur: "GLOW",
-    courbure: "CURVATURE", masque: "MASK", vignette: "VIGNETTE", galerie: "GALLERY",
-    sontest: "SOUND TEST", succes: "ACHIEVEMENTS", retour: "BACK"
+    langue: /*cle*/ "LANGUAGE", difficulte: /*cle*/ "DIFFICULTY", vies: /*cle*/ "LIVES",
+    tirAuto: /*cle*/ "AUTO FIRE", secousse: /*cle*/ "SCREEN SHAKE", pieces: /*cle*/ "COINS",
+    musique: /*cle*/ "MUSIC", effets: /*cle*/ "SOUND FX", affichage: /*cle*/ "DISPLAY",
+    crt: /*cle*/ "CRT", balayage: /*cle*/ "SCANLINES", lueur: /*cle*/ "GLOW",
+    courbure: /*cle*/ "CURVATURE", masque: /*cle*/ "MASK", vignette: /*cle*/ "VIGNETTE",
+    galerie: /*cle*/ "GALLERY", sontest: /*cle*/ "SOUND TEST", succes: /*cle*/ "ACHIEVEMENTS",
+    retour: /*cle*/ "BACK"
 };
 // Rows whose value is a level 0 to 10 of a setting from 0 to 1: [group, field].
 var NIVEAUX_OPTIONS = {
@@ -56,11 +59,11 @@ var NIVEAUX_OPTIONS = {
     balayage: ["crt", "balayage"], lueur: ["crt", "lueur"], courbure: ["crt", "courbure"],
     masque: ["crt", "masque"], vignette: ["crt", "vignette"]
 };
-var DIFFICULTES = ["EASY", "NORMAL", "HARD"];
+var DIFFICULTES = [/*cle*/ "EASY", /*cle*/ "NORMAL", /*cle*/ "HARD"];
 var TIR_AUTO = ["auto", "oui", "non"];
-var TEXTES_TIR_AUTO = { auto: "AUTO", oui: "ON", non: "OFF" };
+var TEXTES_TIR_AUTO = { auto: /*cle*/ "AUTO", oui: /*cle*/ "ON", non: /*cle*/ "OFF" };
 var AFFICHAGE = ["entier", "remplir", "etirer"];
-var TEXTES_AFFICHAGE = { entier: "PIXEL PERFECT", remplir: "FILL", etirer: "STRETCH" };
+var TEXTES_AFFICHAGE = { entier: /*cle*/ "PIXEL PERFECT", remplir: /*cle*/ "FILL", etirer: /*cle*/ "STRETCH" };
 var SOUS_OPTIONS = ["galerie", "sontest", "succes"];
 
 // Pointer rows: [x0, x1, top of the first row, pitch] in native pixels.
@@ -630,10 +633,10 @@ function valeurOption(b, nom) {
     case "difficulte": return DIFFICULTES[r.jeu.difficulte];
     case "vies": return String(r.jeu.vies);
     case "tirAuto": return TEXTES_TIR_AUTO[r.jeu.tirAuto];
-    case "secousse": return r.jeu.secousse ? "ON" : "OFF";
-    case "pieces": return r.jeu.freePlay ? "FREE PLAY" : "1 COIN";
+    case "secousse": return r.jeu.secousse ? /*cle*/ "ON" : /*cle*/ "OFF";
+    case "pieces": return r.jeu.freePlay ? /*cle*/ "FREE PLAY" : /*cle*/ "1 COIN";
     case "affichage": return TEXTES_AFFICHAGE[affichageCourant(b)] || "";
-    case "crt": return r.crt.actif ? "crt|ON" : "crt|OFF";
+    case "crt": return r.crt.actif ? /*cle*/ "crt|ON" : /*cle*/ "crt|OFF";
     }
     return "";
 }

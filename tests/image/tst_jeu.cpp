@@ -408,6 +408,23 @@ private slots:
         }
         QCOMPARE(demo.join(" "), QStringLiteral("DEMO - DEMO -"));
     }
+
+    // A caught lantern's value rises from it, kept inside the zone.
+    void texteDansLaZone()
+    {
+        calme();
+        executer("p.joueur.x = 232 * 256; Partie.lacher(p, 'or', 232 * 256, 240 * 256);");
+        avancer(1);
+        QJsonObject texte;
+        for (const QJsonValue &v : dessines("effets"))
+            if (v.toObject().contains("texte"))
+                texte = v.toObject();
+        QCOMPARE(texte.value("texte").toString(), QStringLiteral("100"));
+        QCOMPARE(texte.value("x").toInt() + texte.value("largeur").toInt(), 238);
+        // dropped at 240 px, it falls 317 units in its step before it is caught
+        QCOMPARE(texte.value("y").toInt(), 241 - 12);
+        QCOMPARE(nommes(dessines("effets"), "prise").size(), 1);
+    }
 };
 
 QTEST_MAIN(TestJeu)

@@ -1,0 +1,79 @@
+// The options: a lantern and a label per row, and its value: an incense stick
+// that burns down with a level, or a text; a language by its own name.
+import QtQuick 2.4
+import "../ecran"
+import "../i18n"
+import "../moteur/borne.js" as Cabinet
+import "dessin.js" as Dessin
+
+Item {
+    property Item vue: null
+
+    width: 480
+    height: 270
+    visible: vue.scene === "options"
+
+    Texte {
+        x: 240 - Math.floor(width / 2)
+        y: 14
+        texte: Langue.t("OPTIONS")
+        style: "ambre"
+    }
+
+    Repeater {
+        model: visible ? vue.options : []
+
+        Item {
+            readonly property bool choisie: index === vue.rang
+            readonly property int ligne: 34 + 13 * index
+            readonly property var valeur: vue.version >= 0 ? Cabinet.valeurOption(vue.b, modelData) : ""
+            readonly property bool niveau: typeof valeur === "number"
+            readonly property bool enLangue: modelData === "langue" && valeur !== "AUTO"
+
+            Ancre {
+                ax: 130
+                ay: ligne - 5
+                nom: Dessin.lanterne(choisie)
+                pas: vue.t
+            }
+
+            Texte {
+                x: 140
+                y: ligne
+                texte: Langue.t(Cabinet.libelle(modelData))
+                style: Dessin.styleRangee(choisie)
+            }
+
+            Sprite {
+                x: 288
+                y: ligne - 2
+                nom: "encens"
+                image: niveau ? valeur : 0
+                visible: niveau
+            }
+
+            Ancre {
+                ax: 297 + 4 * (niveau ? valeur : 0)
+                ay: ligne + 3
+                nom: "fumee"
+                pas: vue.t + 5 * index
+                visible: niveau && valeur > 0
+            }
+
+            Texte {
+                x: 340 - width
+                y: ligne
+                texte: niveau || valeur === "" ? "" : (enLangue ? Langue.nom(valeur) : Langue.t(valeur))
+                langue: enLangue ? valeur : ""
+                style: choisie ? "blanc" : "gris"
+            }
+        }
+    }
+
+    Ancre {
+        ax: 116
+        ay: 35 + 13 * vue.rang
+        nom: "curseur"
+        pas: vue.t
+    }
+}

@@ -1,0 +1,306 @@
+.pragma library
+.import "../moteur/borne.js" as Borne
+.import "../moteur/partie.js" as Partie
+.import "../moteur/stockage.js" as Stockage
+.import "../moteur/classements.js" as Classements
+.import "../son/catalogue.js" as Catalogue
+
+// The cabinet on screen, as operations over the view `v` (the Borne item):
+// it applies the cabinet's orders, steps the cabinet, the banner and the
+// game, turns the game's events into cabinet calls, progress, sounds and
+// platform calls, and keeps the mirror the drawing reads.
+
+// The scenes where the game scene shows; the game is stepped only in the
+// first two.
+var SCENES_JEU = ["partie", "demo", "pause", "continue", "finpartie"];
+// Scenes where the game scene drops its game.
+var SCENES_SANS_JEU = ["titre", "records", "mire"];
+var DUREE_BANDEAU = 180;
+var PHASE_CLIGNOTE = 30;
+
+function jour() {
+    return Classements.jour(new Date());
+}
+
+function jeuVisible(scene) {
+    return SCENES_JEU.indexOf(scene) >= 0;
+}
+
+// `langues`: the codes of the available languages, in their list order.
+function demarrer(v, langues) {
+    var m = v.memoire;
+    var b = Borne.creer(m.reglages, m.progression, m.scores);
+    b.jour = jour();
+    b.surBox = v.surBox;
+    b.modeEcran = v.modeEcran;
+    b.pistesSon = Catalogue.pistes.length;
+    b.langues = [""].concat(langues);
+    v.b = b;
+    rafraichir(v);
+}
+
+// The save may have replaced its records (the CRT key, a cloud merge): the
+// cabinet works on the save's own records, never on stale ones.
+function pointer(v) {
+    var b = v.b, m = v.memoire;
+    b.reglages = m.reglages;
+    b.progression = m.progression;
+    b.scores = m.scores;
+}
+
+function appliquer(v, ordres) {
+    for (var i = 0; i < ordres.length; i++)
+        ordre(v, ordres[i]);
+    rafraichir(v);
+}
+
+function ordre(v, o) {
+    var b = v.b, jeu = v.jeu, sons = v.sons, pf = v.plateforme;
+    switch (o.sorte) {
+    case "depart":
+        b.partie = null;
+        if (jeu) {
+            jeu.demo = false;
+            jeu.record = Stockage.meilleur(b.scores, o.mode === "entrainement" ? "arcade" : o.mode);
+            jeu.demarrer({ mode: o.mode, niveau: o.niveau, difficulte: o.difficulte, vies: o.vies,
+                           graine: o.graine });
+            b.partie = jeu.partie;
+        }
+        if (pf)
+            pf.debutPartie(o.mode);
+        jouer(v, "depart");
+        jouer(v, "voix_pret");
+        break;
+    case "demo":
+        if (jeu) {
+            jeu.demo = true;
+            jeu.record = Stockage.meilleur(b.scores, "arcade");
+            jeu.demarrer({ mode: o.mode, niveau: o.niveau, graine: o.graine });
+        }
+        break;
+    case "continuer":
+        if (jeu && jeu.partie)
+            Partie.continuer(jeu.partie);
+        jouer(v, "reprise");
+        break;
+    case "pause":
+        if (sons)
+            sons.pause(o.oui);
+        break;
+    case "son":
+        jouer(v, o.son);
+        break;
+    case "credit":
+    case "refus":
+        jouer(v, o.sorte);
+        break;
+    case "sontest":
+        if (sons && o.rang >= 0 && o.rang < Catalogue.pistes.length)
+            sons.jouer(Catalogue.pistes[o.rang].id);
+        else if (sons)
+            sons.arreterMusique();
+        break;
+    case "reglages":
+        garderReglages(v);
+        break;
+    case "record":
+        v.memoire.garderScores();
+        break;
+    case "code":
+        if (pf)
+            pf.code();
+        break;
+    case "quitter":
+        v.quitter();
+        break;
+    case "scene":
+        if (jeu && SCENES_SANS_JEU.indexOf(o.scene) >= 0)
+            jeu.arreter();
+        break;
+    }
+}
+
+function jouer(v, id) {
+    if (v.sons)
+        v.sons.jouer(id);
+}
+
+// The settings are always stored in their validated form; the language
+// switches only when its setting changed.
+function garderReglages(v) {
+    var m = v.memoire;
+    var copie = Stockage.lireReglages(Stockage.ecrireReglages(v.b.reglages));
+    m.reglages = copie;
+    v.b.reglages = copie;
+    m.garderReglages();
+    if (copie.jeu.langue !== v.langueEnVigueur) {
+        v.langueEnVigueur = copie.jeu.langue;
+        v.choisirLangue(copie.jeu.langue);
+    }
+}
+
+function rafraichir(v) {
+    var b = v.b;
+    if (!b)
+        return;
+    var change = v.scene !== b.scene;
+    if (change)
+        changerScene(v, v.scene, b.scene);
+    v.rang = b.rang;
+    v.t = b.t;
+    v.credits = b.credits;
+    v.niveauChoisi = b.niveauChoisi;
+    v.reussi = b.reussi;
+    v.freePlay = b.reglages.jeu.freePlay;
+    v.ouvert = v.freePlay || b.credits > 0;
+    v.decompte = Math.max(0, b.decompte);
+    if (b.saisie) {
+        v.lettres = b.saisie.lettres.join("");
+        v.pos = b.saisie.pos;
+        v.scoreSaisie = b.saisie.score;
+    }
+    if (change || v.tableRecords !== b.tableRecords) {
+        v.tableRecords = b.tableRecords;
+        var t = b.scores[b.tableRecords];
+        v.table = Array.isArray(t) ? t.slice() : [];
+        v.modes = b.modes.slice();
+        v.options = b.options.slice();
+    }
+    v.version += 1;
+    if (v.jeu) {
+        v.jeu.secousse = b.reglages.jeu.secousse;
+        v.jeu.tirAuto = tirAuto(b.reglages.jeu.tirAuto, v.surBox, v.tactile);
+    }
+}
+
+function tirAuto(reglage, surBox, tactile) {
+    if (reglage === "oui")
+        return true;
+    if (reglage === "non")
+        return false;
+    return surBox || tactile;
+}
+
+function changerScene(v, ancienne, nouvelle) {
+    var b = v.b, pf = v.plateforme;
+    // The score goes out when a played game leaves play: CONTINUE? (before a
+    // continue resets it), GAME OVER, STAGE CLEAR, the credits, or quitting.
+    if (pf && b.partie && (ancienne === "partie" || ancienne === "pause" || ancienne === "continue")
+            && nouvelle !== "partie" && nouvelle !== "pause")
+        pf.finPartie(b.mode, b.partie);
+    if (nouvelle === "modes" || nouvelle === "tableau")
+        b.jour = jour();
+    v.scene = nouvelle;
+    if (pf)
+        pf.scene(nouvelle, b.mode, b.partie);
+    musiqueScene(v.sons, nouvelle);
+}
+
+// A scene with a loop keeps it going across scenes, a jingle or silence
+// replaces it; a scene without an entry lets the music in course go on.
+function musiqueScene(sons, scene) {
+    var m = Catalogue.musiqueScene(scene);
+    if (!sons || m === undefined)
+        return;
+    var p = Catalogue.piste(m);
+    if (p !== undefined && p.type === "musique")
+        sons.fond(m);
+    else
+        sons.assurer(m);
+}
+
+// The events of one game step, raised from inside jeu.pas().
+function evenements(v, liste) {
+    var b = v.b, jeu = v.jeu, i;
+    if (!b)
+        return;
+    // The demo is silent and leaves no trace.
+    if (jeu.demo) {
+        for (i = 0; i < liste.length; i++) {
+            if (liste[i].sorte === "fin" || liste[i].sorte === "gagne")
+                appliquer(v, Borne.demoFinie(b));
+        }
+        return;
+    }
+    var pf = v.plateforme, m = v.memoire;
+    if (pf) {
+        pf.evenements(liste, jeu.partie);
+        pf.scene(b.scene, b.mode, jeu.partie);
+    }
+    var progres = false;
+    for (i = 0; i < liste.length; i++) {
+        var e = liste[i];
+        switch (e.sorte) {
+        case "vu":
+            Stockage.ennemiVu(b.progression, e.ennemi);
+            progres = true;
+            break;
+        case "bilan":
+            if (b.mode === "arcade") {
+                Stockage.niveauFini(b.progression, e.niveau, jeu.partie.continues, e.vaincu);
+                progres = true;
+            }
+            break;
+        case "fin":
+            appliquer(v, Borne.partieFinie(b, Partie.continuable(jeu.partie)));
+            break;
+        case "gagne":
+            v.finVaincus = e.vaincus;
+            appliquer(v, Borne.partieGagnee(b));
+            break;
+        }
+        var sons = Catalogue.sonsEvenement(e);
+        for (var k = 0; k < sons.length; k++)
+            jouer(v, sons[k]);
+    }
+    if (progres) {
+        m.progression = b.progression;
+        m.garderProgression();
+    }
+}
+
+// One step: the cabinet (timeouts, countdowns), the banner, then the game.
+function pas(v) {
+    var b = v.b, jeu = v.jeu;
+    pointer(v);
+    appliquer(v, Borne.pas(b));
+    avancerBandeau(v);
+    if ((b.scene === "partie" || b.scene === "demo") && jeu && jeu.partie) {
+        jeu.touches = v.touches;
+        jeu.pas();
+        if (b.scene === "partie" && jeu.partie && !jeu.demo && v.sons)
+            v.sons.fond(Catalogue.musiquePartie(jeu.partie));
+    }
+}
+
+function dessiner(v) {
+    rafraichir(v);
+    if (v.jeu && jeuVisible(v.scene))
+        v.jeu.dessiner();
+    v.clignote = clignote(v.t);
+}
+
+function clignote(t) {
+    return Math.floor(t / PHASE_CLIGNOTE) % 2 === 0;
+}
+
+// An unlock, for a platform that does not announce unlocks itself.
+function debloque(v, id) {
+    if (v.plateforme && v.plateforme.notifie)
+        return;
+    v.fileSucces.push(id);
+}
+
+// Each achievement is shown for 180 steps, one after the other, with one
+// step without banner between two.
+function avancerBandeau(v) {
+    if (v.bandeauPas > 0) {
+        v.bandeauPas -= 1;
+        if (v.bandeauPas === 0)
+            v.bandeau = "";
+    } else if (v.fileSucces.length > 0) {
+        v.bandeau = v.fileSucces.shift();
+        v.bandeauPas = DUREE_BANDEAU;
+        jouer(v, "code");
+    }
+}
