@@ -1,0 +1,79 @@
+#!/bin/bash
+# Games played through real key strokes: a coin, START, fire and flight,
+# pause, resume and QUIT GAME; a game lost to the CONTINUE? countdown, cut
+# short by the firecracker key, and to GAME OVER; a qualifying score entered
+# with three letters and found again after a restart. The long stretches of
+# play are stepped by hand through the driver.
+source "$(dirname "$0")/programme.bash"
+son() { echo "FANALIS_SON [0-9]+ $1\$"; }
+doit() { [ "$(scene)" = "$1" ] || echec "$2: scene $(scene), not $1"; }
+
+demarrer
+attendre "$(son titre)"
+touches 5
+attendre "$(son credit)" 2
+touches F1
+attendre "$(son depart)" 2
+doit partie "START on the title"
+
+x0=$(pilote "eval borne.jeu.partie.joueur.x")
+xdotool keydown Left
+sleep 0.5
+xdotool keyup Left
+x1=$(pilote "eval borne.jeu.partie.joueur.x")
+[ "$x1" -lt "$x0" ] || echec "Kavio did not fly left ($x0 to $x1)"
+attendre "$(son voix_partez)" 3
+xdotool keydown space
+sleep 0.5
+xdotool keyup space
+[ "$(compter "$(son tir)")" -gt 0 ] || echec "no shot"
+[ "$(pilote "eval borne.touches")" = 0 ] || echec "keys still held after their release"
+
+touches p
+doit pause "P in a game"
+touches p
+doit partie "P in the pause"
+touches Escape Down space
+doit titre "QUIT GAME without a qualifying score"
+
+# Lost: the hero waits where he starts until his last life is gone.
+touches F1
+attendre "$(son depart)" 2
+[ "$(pilote "eval borne.horlogeActive(false), (function () { for (var i = 0; i < 6000 && borne.scene === 'partie'; i++) borne.pas(); borne.dessiner(); return borne.scene; })()")" = continue ] \
+    || echec "no CONTINUE? after the last life"
+pilote "capture $travail/continue.png" >/dev/null
+avant=$(compter "$(son decompte)")
+pilote "eval borne.horlogeActive(true)" >/dev/null
+for _ in $(seq 12); do touches x; sleep 0.2; done
+attendre "$(son defaite)" 5
+[ $(($(compter "$(son decompte)") - avant)) -eq 10 ] || echec "not ten seconds counted down"
+doit finpartie "the countdown run out"
+sleep 1.2
+touches space
+doit records "fire on GAME OVER"
+
+# Qualifying: a game quit with a high score asks for initials, starting
+# from the last ones (FNL): G, O, K.
+touches space
+sleep 0.2
+touches F1
+attendre "$(son depart)" 2
+pilote "eval borne.jeu.partie.score = 500000" >/dev/null
+touches p Down space
+attendre "$(son nouveau_record)" 2
+doit saisie "QUIT GAME with 500000 points"
+touches Up space Up space Down space
+doit titre "the initials entered after QUIT GAME"
+grep -q 'GOK' "$reglages" || echec "the new score is not in the store"
+arreter
+
+demarrer
+attendre "$(son titre)"
+[ "$(pilote "eval memoire.scores.arcade[0].nom + ' ' + memoire.scores.arcade[0].score")" = "GOK 500000" ] \
+    || echec "the new score did not survive a restart"
+touches Down Down space
+doit tableau "HIGH SCORES on the title"
+pilote "capture $travail/tableau.png" >/dev/null
+[ -n "${FANALIS_CAPTURES:-}" ] && cp "$travail"/*.png "$FANALIS_CAPTURES/"
+arreter
+echo ok

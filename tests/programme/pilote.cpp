@@ -1,0 +1,98 @@
+// A driver loaded into the real program with LD_PRELOAD, for the scripts of
+// this folder: it reads one command a line on standard input and answers
+// each with one line "PILOTE <answer>" on standard output.
+//   eval <expression>    evaluated in the root scene's context (the ids
+//                        memoire, borne, ecran... are in scope); the answer
+//                        is its value as text, or "erreur <message>"
+//   capture <file.png>   saves the window's picture; answers "ok" or "erreur"
+// With the cabinet's clock stopped (borne.horlogeActive(false)), a script
+// steps the game by hand where waiting in real time would be long.
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QJSValue>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSocketNotifier>
+
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+class Pilote : public QObject
+{
+public:
+    explicit Pilote(QObject *parent)
+        : QObject(parent)
+        , m_notifieur(STDIN_FILENO, QSocketNotifier::Read, this)
+    {
+        connect(&m_notifieur, &QSocketNotifier::activated, this, [this] { lire(); });
+    }
+
+private:
+    void lire()
+    {
+        char tampon[4096];
+        const ssize_t n = ::read(STDIN_FILENO, tampon, sizeof tampon);
+        if (n <= 0) {
+            m_notifieur.setEnabled(false);
+            return;
+        }
+        m_recu.append(tampon, size_t(n));
+        for (size_t fin = m_recu.find('\n'); fin != std::string::npos; fin = m_recu.find('\n')) {
+            const QString ligne = QString::fromUtf8(m_recu.data(), int(fin));
+            m_recu.erase(0, fin + 1);
+            repondre(executer(ligne));
+        }
+    }
+
+    static QQuickView *vue()
+    {
+        for (QWindow *w : QGuiApplication::topLevelWindows())
+            if (auto *v = qobject_cast<QQuickView *>(w))
+                return v;
+        return nullptr;
+    }
+
+    static QString executer(const QString &ligne)
+    {
+        QQuickView *v = vue();
+        QObject *racine = v ? v->rootObject() : nullptr;
+        if (!racine)
+            return QStringLiteral("erreur no scene");
+        if (ligne.startsWith(QLatin1String("eval "))) {
+            QQmlExpression expression(qmlContext(racine), racine, ligne.mid(5));
+            const QVariant valeur = expression.evaluate();
+            if (expression.hasError())
+                return QStringLiteral("erreur ") + expression.error().toString();
+            if (valeur.userType() == qMetaTypeId<QJSValue>())
+                return valeur.value<QJSValue>().toString();
+            return valeur.toString();
+        }
+        if (ligne.startsWith(QLatin1String("capture ")))
+            return v->grabWindow().save(ligne.mid(8)) ? QStringLiteral("ok") : QStringLiteral("erreur");
+        return QStringLiteral("erreur unknown command");
+    }
+
+    static void repondre(const QString &reponse)
+    {
+        std::printf("PILOTE %s\n", qPrintable(reponse));
+        std::fflush(stdout);
+    }
+
+    QSocketNotifier m_notifieur;
+    std::string m_recu;
+};
+
+void demarrer()
+{
+    new Pilote(QCoreApplication::instance());
+}
+
+}
+
+Q_COREAPP_STARTUP_FUNCTION(demarrer)
