@@ -1,8 +1,8 @@
 // The root scene: the durable save, the platform layer, the sound player,
-// the native screen and the cabinet view inside it. Once the save has been read it is
-// synchronised with the platform's cloud copy, the saved language is loaded,
-// then the cabinet starts. Keys reach the cabinet as actions; C toggles the
-// CRT look.
+// the native screen and the cabinet view inside it. Once the save has been
+// read it is synchronised with the platform's cloud copy, the saved language
+// is loaded, then the cabinet starts. Keys reach the cabinet as actions; C
+// toggles the CRT look.
 import QtQuick 2.4
 import fbx.application 1.0
 import "borne"
@@ -44,14 +44,6 @@ Application {
             borne.b.reglages = r;
     }
 
-    // Leaving the foreground pauses the game and sends the pending cloud copy.
-    function etatChange() {
-        if (Qt.application.state !== Qt.ApplicationActive) {
-            borne.suspendre();
-            plateforme.suspendre();
-        }
-    }
-
     // The box's platform asks this at launch; no URL is handled.
     function handleUrl(action, url, mediaType) {
         return false;
@@ -80,6 +72,18 @@ Application {
         onSuperposition: {
             if (active)
                 borne.suspendre();
+        }
+    }
+
+    // Leaving the foreground (window deactivated or hidden, device asleep)
+    // pauses the game and sends the pending cloud copy.
+    Connections {
+        target: Qt.application
+        onStateChanged: {
+            if (Qt.application.state !== Qt.ApplicationActive) {
+                borne.suspendre();
+                plateforme.suspendre();
+            }
         }
     }
 
@@ -125,8 +129,5 @@ Application {
         }
     }
 
-    Component.onCompleted: {
-        Qt.application.stateChanged.connect(etatChange);
-        console.log("FANALIS_PRET");
-    }
+    Component.onCompleted: console.log("FANALIS_PRET")
 }
