@@ -35,7 +35,11 @@ Application {
     }
 
     // The CRT look on or off, kept at once, on a validated copy of the settings.
+    // Until the store has been read the settings are mere defaults: keeping
+    // them would overwrite the player's own, so the key does nothing then.
     function basculerCrt() {
+        if (!memoire.pret)
+            return;
         var r = Stockage.lireReglages(Stockage.ecrireReglages(memoire.reglages));
         r.crt.actif = !r.crt.actif;
         memoire.reglages = r;

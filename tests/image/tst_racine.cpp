@@ -1,12 +1,18 @@
 // The root scene: keys reach the cabinet as actions once it has started, C
 // toggles the CRT look once however long it is held, an auto-repeated
-// release keeps a held action, keys without an action are left alone.
+// release keeps a held action, keys without an action are left alone; C
+// before the store is read leaves the player's settings alone.
 #include "scene.h"
 
 #include <QJSValue>
 #include <QKeyEvent>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickWindow>
+#include <QSettings>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -77,6 +83,36 @@ private slots:
         essai.appeler(QStringLiteral("borne"), "dessiner");
         QTest::qWait(50);
         essai.saisir().save(QStringLiteral("capture_programme.png"));
+    }
+
+    // C pressed before the store has been read: the settings in memory are
+    // still the defaults, and keeping them would overwrite the player's own.
+    void crtAvantLecture()
+    {
+        fanalis::ReglagesTemporaires reglages;
+        {
+            QSettings magasin;
+            magasin.setValue(QStringLiteral("fanalis/reglages"),
+                             QStringLiteral("{\"son\":{\"musique\":0.2},\"crt\":{\"actif\":true}}"));
+        }
+        QQmlEngine moteur;
+        moteur.addImportPath(QStringLiteral("qrc:/hote/qml"));
+        QQmlComponent composant(&moteur, QUrl(QStringLiteral("qrc:/app/main.qml")));
+        std::unique_ptr<QObject> racine(composant.create());
+        QVERIFY2(racine, qPrintable(composant.errorString()));
+        QObject *borne = racine->findChild<QObject *>(QStringLiteral("borne"));
+        QVERIFY(borne);
+        QObject *memoire = borne->property("memoire").value<QObject *>();
+        QVERIFY(memoire);
+        QVERIFY(!memoire->property("pret").toBool());
+        QVariant accepte;
+        const QVariantMap c{{QStringLiteral("key"), int(Qt::Key_C)}, {QStringLiteral("isAutoRepeat"), false}};
+        QMetaObject::invokeMethod(racine.get(), "touche", Q_RETURN_ARG(QVariant, accepte),
+                                  Q_ARG(QVariant, c), Q_ARG(QVariant, true));
+        QVERIFY(accepte.toBool());
+        QTRY_VERIFY(memoire->property("pret").toBool());
+        const QJSValue lus = memoire->property("reglages").value<QJSValue>();
+        QCOMPARE(lus.property("son").property("musique").toNumber(), 0.2);
     }
 };
 

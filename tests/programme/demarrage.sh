@@ -18,6 +18,8 @@ done
 pret=$(grep -nE 'FANALIS_PRET$' "$travail/sortie" | cut -d: -f1)
 plateforme=$(grep -n '^FANALIS_PLATEFORME ' "$travail/sortie" | head -1 | cut -d: -f1)
 [ -n "$plateforme" ] && [ "$pret" -lt "$plateforme" ] || echec "FANALIS_PRET after the save was read"
+[ "$(pilote "eval root.surBox + ' ' + root.handleUrl('view', 'http://localhost/', 'text/html')")" = "false false" ] \
+    || echec "the stubs' root taken for the box's, or a URL handled"
 pilote "eval borne.dessiner()" >/dev/null
 capture mire
 deja=$(pilote "eval borne.b.t")

@@ -2,8 +2,9 @@
 # Games played through real key strokes: a coin, START, fire and flight,
 # pause, resume and QUIT GAME; a game lost to the CONTINUE? countdown, cut
 # short by the firecracker key, and to GAME OVER; a qualifying score entered
-# with three letters and found again after a restart. The long stretches of
-# play are stepped by hand through the driver.
+# with three letters and found again after a restart; a game started, steered
+# and fired with the mouse. The long stretches of play are stepped by hand
+# through the driver.
 source "$(dirname "$0")/programme.bash"
 son() { echo "FANALIS_SON [0-9]+ $1\$"; }
 doit() { [ "$(scene)" = "$1" ] || echec "$2: scene $(scene), not $1"; }
@@ -45,10 +46,10 @@ pilote "capture $travail/continue.png" >/dev/null
 avant=$(compter "$(son decompte)")
 pilote "eval borne.horlogeActive(true)" >/dev/null
 for _ in $(seq 12); do touches x; sleep 0.2; done
-attendre "$(son defaite)" 5
+attendre "$(son defaite)" 12
 [ $(($(compter "$(son decompte)") - avant)) -eq 10 ] || echec "not ten seconds counted down"
 doit finpartie "the countdown run out"
-sleep 1.2
+attendreQue "borne.b.t > 61" true
 touches space
 doit records "fire on GAME OVER"
 
@@ -71,6 +72,23 @@ demarrer
 attendre "$(son titre)"
 [ "$(pilote "eval memoire.scores.arcade[0].nom + ' ' + memoire.scores.arcade[0].score")" = "GOK 500000" ] \
     || echec "the new score did not survive a restart"
+
+# The mouse: a click on PLAY (native 200, 128, three times larger in the
+# window), then Kavio follows the pointer to the right and the button fires.
+xdotool mousemove --window "$fenetre" 600 384 click 1
+attendre "$(son depart)" 2
+doit partie "a click on PLAY"
+x0=$(pilote "eval borne.jeu.partie.joueur.x")
+xdotool mousemove --window "$fenetre" 1000 600
+sleep 0.5
+x1=$(pilote "eval borne.jeu.partie.joueur.x")
+[ "$x1" -gt "$x0" ] || echec "Kavio did not follow the mouse ($x0 to $x1)"
+attendre "$(son voix_partez)" 3
+tirs=$(compter "$(son tir)")
+xdotool mousedown 1; sleep 0.5; xdotool mouseup 1
+[ "$(compter "$(son tir)")" -gt "$tirs" ] || echec "no shot from the mouse button"
+touches Escape Down space
+doit titre "QUIT GAME after the mouse game"
 touches Down Down space
 doit tableau "HIGH SCORES on the title"
 pilote "capture $travail/tableau.png" >/dev/null

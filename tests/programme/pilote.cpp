@@ -5,6 +5,9 @@
 //                        memoire, borne, ecran... are in scope); the answer
 //                        is its value as text, or "erreur <message>"
 //   capture <file.png>   saves the window's picture; answers "ok" or "erreur"
+//   premiere             the wall-clock time (ms since the epoch) at which the
+//                        first frame showing the opening card was swapped,
+//                        or 0 while there is none
 // With the cabinet's clock stopped (borne.horlogeActive(false)), a script
 // steps the game by hand where waiting in real time would be long.
 #include <QCoreApplication>
@@ -17,6 +20,10 @@
 #include <QQuickView>
 #include <QSocketNotifier>
 
+#include <QDateTime>
+#include <QTimer>
+
+#include <atomic>
 #include <cstdio>
 #include <string>
 #include <unistd.h>
@@ -31,9 +38,37 @@ public:
         , m_notifieur(STDIN_FILENO, QSocketNotifier::Read, this)
     {
         connect(&m_notifieur, &QSocketNotifier::activated, this, [this] { lire(); });
+        // The window appears while the host starts: watch for it.
+        auto *guet = new QTimer(this);
+        connect(guet, &QTimer::timeout, this, [this, guet] {
+            if (QQuickView *v = vue()) {
+                guet->stop();
+                suivreImages(v);
+            }
+        });
+        guet->start(1);
     }
 
 private:
+    // The cabinet's state is read on the GUI thread after the animations of
+    // a frame; the frame synchronised from a state showing the opening card
+    // is the next one swapped.
+    void suivreImages(QQuickView *v)
+    {
+        connect(v, &QQuickWindow::afterAnimating, this, [this, v] {
+            QObject *racine = v->rootObject();
+            QObject *borne = racine ? racine->findChild<QObject *>(QStringLiteral("borne")) : nullptr;
+            if (borne && borne->property("version").toInt() > 0
+                && borne->property("scene").toString() == QLatin1String("mire"))
+                m_arme = true;
+        });
+        connect(v, &QQuickWindow::frameSwapped, v, [this] {
+            qint64 zero = 0;
+            if (m_arme)
+                m_premiere.compare_exchange_strong(zero, QDateTime::currentMSecsSinceEpoch());
+        }, Qt::DirectConnection);
+    }
+
     void lire()
     {
         char tampon[4096];
@@ -58,7 +93,7 @@ private:
         return nullptr;
     }
 
-    static QString executer(const QString &ligne)
+    QString executer(const QString &ligne) const
     {
         QQuickView *v = vue();
         QObject *racine = v ? v->rootObject() : nullptr;
@@ -73,6 +108,8 @@ private:
                 return valeur.value<QJSValue>().toString();
             return valeur.toString();
         }
+        if (ligne == QLatin1String("premiere"))
+            return QString::number(m_premiere.load());
         if (ligne.startsWith(QLatin1String("capture ")))
             return v->grabWindow().save(ligne.mid(8)) ? QStringLiteral("ok") : QStringLiteral("erreur");
         return QStringLiteral("erreur unknown command");
@@ -86,6 +123,8 @@ private:
 
     QSocketNotifier m_notifieur;
     std::string m_recu;
+    std::atomic<bool> m_arme{false};
+    std::atomic<qint64> m_premiere{0};
 };
 
 void demarrer()

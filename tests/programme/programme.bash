@@ -5,6 +5,7 @@
 #   attendre <regex> [s]  waits until the output holds a line matching regex
 #   compter <regex>       the number of output lines matching regex
 #   pilote <command>      one driver command; prints its answer
+#   attendreQue <expression> <value> [s]  waits for a value in the scene
 #   touches <keys...>     key strokes sent to the focused window (xdotool)
 #   arreter               closes the window and checks a clean exit
 # Standard output and the log go to one file, "$travail/sortie", in order.
@@ -63,6 +64,17 @@ pilote() {
 # The cabinet's scene now.
 scene() {
     pilote "eval borne.scene"
+}
+
+# attendreQue <expression> <value> [s]: waits until the expression, evaluated
+# in the scene, gives that value.
+attendreQue() {
+    local secondes=${3:-5}
+    for _ in $(seq $((secondes * 10))); do
+        [ "$(pilote "eval $1")" = "$2" ] && return 0
+        sleep 0.1
+    done
+    echec "waited ${secondes} s for $1 to be $2, it is $(pilote "eval $1")"
 }
 
 touches() {

@@ -3,7 +3,7 @@
 # another window taking the focus, and the game's window being hidden.
 # Nothing resumes by itself; P does.
 source "$(dirname "$0")/programme.bash"
-doit() { [ "$(pilote "eval borne.scene + ' ' + borne.touches")" = "$1" ] || echec "$2: $(pilote "eval borne.scene + ' ' + borne.touches")"; }
+doit() { attendreQue "borne.scene + ' ' + borne.touches" "$1" 3; }
 racine=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
 
 demarrer
@@ -17,18 +17,18 @@ cas=(
 )
 for c in "${cas[@]}"; do
     IFS='|' read -r nom quitter revenir <<<"$c"
-    doit "partie 0" "$nom, before"
+    echo "== $nom"
+    doit "partie 0"
     xdotool keydown Left
     sleep 0.2
     eval "$quitter"
-    sleep 0.3
-    doit "pause 0" "$nom"
+    doit "pause 0"
     xdotool keyup Left
     eval "$revenir"
     sleep 0.5
-    doit "pause 0" "$nom, back"
+    doit "pause 0"
     touches p
-    doit "partie 0" "$nom, P"
+    doit "partie 0"
 done
 arreter
 echo ok
