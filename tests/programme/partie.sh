@@ -2,9 +2,9 @@
 # Games played through real key strokes: a coin, START, fire and flight,
 # pause, resume and QUIT GAME; a game lost to the CONTINUE? countdown, cut
 # short by the firecracker key, and to GAME OVER; a qualifying score entered
-# with three letters and found again after a restart; a game started, steered
-# and fired with the mouse. The long stretches of play are stepped by hand
-# through the driver.
+# with three letters and found again after a restart, with the first game's
+# achievement; a game started, steered and fired with the mouse. The long
+# stretches of play are stepped by hand through the driver.
 source "$(dirname "$0")/programme.bash"
 son() { echo "FANALIS_SON [0-9]+ $1\$"; }
 doit() { [ "$(scene)" = "$1" ] || echec "$2: scene $(scene), not $1"; }
@@ -72,6 +72,8 @@ demarrer
 attendre "$(son titre)"
 [ "$(pilote "eval memoire.scores.arcade[0].nom + ' ' + memoire.scores.arcade[0].score")" = "GOK 500000" ] \
     || echec "the new score did not survive a restart"
+[ "$(pilote "eval memoire.succes.debloques.hasOwnProperty('PREMIER_ENVOL')")" = true ] \
+    || echec "the first game's achievement did not survive a restart"
 
 # The mouse: a click on PLAY (native 200, 128, three times larger in the
 # window), then Kavio follows the pointer to the right and the button fires.
