@@ -55,12 +55,15 @@ private:
     // is the next one swapped.
     void suivreImages(QQuickView *v)
     {
-        connect(v, &QQuickWindow::afterAnimating, this, [this, v] {
+        // Once armed it lets go, so that it costs the frames measured nothing.
+        m_guetImages = connect(v, &QQuickWindow::afterAnimating, this, [this, v] {
             QObject *racine = v->rootObject();
             QObject *borne = racine ? racine->findChild<QObject *>(QStringLiteral("borne")) : nullptr;
             if (borne && borne->property("version").toInt() > 0
-                && borne->property("scene").toString() == QLatin1String("mire"))
+                && borne->property("scene").toString() == QLatin1String("mire")) {
                 m_arme = true;
+                disconnect(m_guetImages);
+            }
         });
         connect(v, &QQuickWindow::frameSwapped, v, [this] {
             qint64 zero = 0;
@@ -123,6 +126,7 @@ private:
 
     QSocketNotifier m_notifieur;
     std::string m_recu;
+    QMetaObject::Connection m_guetImages;
     std::atomic<bool> m_arme{false};
     std::atomic<qint64> m_premiere{0};
 };
