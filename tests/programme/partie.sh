@@ -7,7 +7,7 @@
 # stretches of play are stepped by hand through the driver.
 source "$(dirname "$0")/programme.bash"
 son() { echo "FANALIS_SON [0-9]+ $1\$"; }
-doit() { [ "$(scene)" = "$1" ] || echec "$2: scene $(scene), not $1"; }
+doit() { echo "-- $2"; attendreQue borne.scene "$1" 3; }
 
 demarrer
 attendre "$(son titre)"

@@ -7,7 +7,8 @@
 #   pilote <command>      one driver command; prints its answer
 #   attendreQue <expression> <value> [s]  waits for a value in the scene
 #   touches <keys...>     key strokes sent to the focused window (xdotool)
-#   arreter               closes the window and checks a clean exit
+#   arreter [quitter]     closes the window (or raises the cabinet's quit, as
+#                         BACK on the box's title does) and checks a clean exit
 # Standard output and the log go to one file, "$travail/sortie", in order.
 set -u
 construction=$1
@@ -82,9 +83,13 @@ touches() {
 }
 
 arreter() {
-    "$construction/fermer" Fanalis || echec "no window to close"
+    if [ "${1:-}" = quitter ]; then
+        echo "eval borne.quitter()" >&3
+    else
+        "$construction/fermer" Fanalis || echec "no window to close"
+    fi
     for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-    kill -0 $pid 2>/dev/null && { kill -9 $pid; echec "the program did not end after its window closed"; }
+    kill -0 $pid 2>/dev/null && { kill -9 $pid; echec "the program did not end"; }
     wait $pid
     local code=$?
     pid=""
