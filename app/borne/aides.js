@@ -19,45 +19,45 @@ var BOUTONS = {
 // Key names by family; "X", "5", "OK" and "INFO" read the same in every language.
 var TOUCHES = {
     clavier: {
-        tir: "key|SPACE", valider: "key|ENTER", bombe: "X", retour: "key|ESC", lent: "key|SHIFT",
-        pause: "key|ESC", piece: "5", voler: "key|ARROWS", haut_bas: "key|UP AND DOWN",
-        gauche_droite: "key|LEFT AND RIGHT"
+        tir: /*cle*/ "key|SPACE", valider: /*cle*/ "key|ENTER", bombe: "X", retour: /*cle*/ "key|ESC", lent: /*cle*/ "key|SHIFT",
+        pause: /*cle*/ "key|ESC", piece: "5", voler: /*cle*/ "key|ARROWS", haut_bas: /*cle*/ "key|UP AND DOWN",
+        gauche_droite: /*cle*/ "key|LEFT AND RIGHT"
     },
     box: {
-        tir: "OK", valider: "OK", bombe: "key|RED", retour: "key|BACK", lent: "key|GREEN",
-        pause: "key|PLAY", piece: "INFO", voler: "key|ARROWS", haut_bas: "key|UP AND DOWN",
-        gauche_droite: "key|LEFT AND RIGHT"
+        tir: "OK", valider: "OK", bombe: /*cle*/ "key|RED", retour: /*cle*/ "key|BACK", lent: /*cle*/ "key|GREEN",
+        pause: /*cle*/ "key|PLAY", piece: "INFO", voler: /*cle*/ "key|ARROWS", haut_bas: /*cle*/ "key|UP AND DOWN",
+        gauche_droite: /*cle*/ "key|LEFT AND RIGHT"
     },
     // The Android TV remote has only the arrows, OK and Back.
     tv: {
-        tir: "OK", valider: "OK", retour: "key|BACK", pause: "key|BACK", voler: "key|ARROWS",
-        haut_bas: "key|UP AND DOWN", gauche_droite: "key|LEFT AND RIGHT"
+        tir: "OK", valider: "OK", retour: /*cle*/ "key|BACK", pause: /*cle*/ "key|BACK", voler: /*cle*/ "key|ARROWS",
+        haut_bas: /*cle*/ "key|UP AND DOWN", gauche_droite: /*cle*/ "key|LEFT AND RIGHT"
     },
     tactile: {
-        tir: "key|TAP", valider: "key|TAP", bombe: "key|2ND FINGER", retour: "key|SWIPE LEFT",
-        pause: "help|STAGE", voler: "key|SWIPE", haut_bas: "key|TAP THE ROW",
-        gauche_droite: "key|TAP THE VALUE"
+        tir: /*cle*/ "key|TAP", valider: /*cle*/ "key|TAP", bombe: /*cle*/ "key|2ND FINGER", retour: /*cle*/ "key|SWIPE LEFT",
+        pause: /*cle*/ "help|STAGE", voler: /*cle*/ "key|SWIPE", haut_bas: /*cle*/ "key|TAP THE ROW",
+        gauche_droite: /*cle*/ "key|TAP THE VALUE"
     }
 };
 
 // The help line of each screen: its y and its list, by family where it differs.
 var LIGNES = {
-    tableau: { y: 252, liste: [["gauche_droite", "help|MODE"], ["retour", "BACK"]] },
+    tableau: { y: 252, liste: [["gauche_droite", /*cle*/ "help|MODE"], ["retour", /*cle*/ "BACK"]] },
     regles: {
         y: 220,
-        tv: [["voler", "help|FLY"], ["tir", "help|SHOOT"], ["pause", "PAUSE"]],
+        tv: [["voler", /*cle*/ "help|FLY"], ["tir", /*cle*/ "help|SHOOT"], ["pause", /*cle*/ "PAUSE"]],
         tactile: null,
-        liste: [["tir", "help|SHOOT"], ["bombe", "help|BOMB"], ["lent", "help|FOCUS"]]
+        liste: [["tir", /*cle*/ "help|SHOOT"], ["bombe", /*cle*/ "help|BOMB"], ["lent", /*cle*/ "help|FOCUS"]]
     },
-    galerie: { y: 252, liste: [["haut_bas", "help|CHOOSE"], ["retour", "BACK"]] },
+    galerie: { y: 252, liste: [["haut_bas", /*cle*/ "help|CHOOSE"], ["retour", /*cle*/ "BACK"]] },
     sontest: {
         y: 246,
-        tv: [["tir", "sound|PLAY"], ["retour", "BACK"]],
-        liste: [["tir", "sound|PLAY"], ["bombe", "help|STOP"]]
+        tv: [["tir", /*cle*/ "sound|PLAY"], ["retour", /*cle*/ "BACK"]],
+        liste: [["tir", /*cle*/ "sound|PLAY"], ["bombe", /*cle*/ "help|STOP"]]
     },
-    succes: { y: 252, liste: [["haut_bas", "help|CHOOSE"], ["retour", "BACK"]] },
-    "continue": { y: 226, liste: [["tir", "help|CONTINUE"]] },
-    saisie: { y: 170, tactile: null, liste: [["haut_bas", "help|LETTER"], ["valider", "help|NEXT"]] }
+    succes: { y: 252, liste: [["haut_bas", /*cle*/ "help|CHOOSE"], ["retour", /*cle*/ "BACK"]] },
+    "continue": { y: 226, liste: [["tir", /*cle*/ "help|CONTINUE"]] },
+    saisie: { y: 170, tactile: null, liste: [["haut_bas", /*cle*/ "help|LETTER"], ["valider", /*cle*/ "help|NEXT"]] }
 };
 
 function estManette(f) {

@@ -6,15 +6,15 @@
 // Life, radius (px), points, sprite and the catalogue key of the name. The boss
 // row is a placeholder: a boss body takes all of these from its own table.
 var TYPES = {
-    esprit_ambre: { pv: 3, r: 7, points: 300, img: "esprit0", nom: "AMBER PAPER SPIRIT" },
-    esprit_rouge: { pv: 8, r: 7, points: 500, img: "esprit1", nom: "RED PAPER SPIRIT" },
-    esprit_jade: { pv: 6, r: 7, points: 800, img: "esprit2", nom: "JADE PAPER SPIRIT" },
-    dragon: { pv: 30, r: 8, points: 3000, img: "dragon_tete", nom: "PARADE DRAGON" },
-    anneau: { pv: 4, r: 6, points: 100, img: "dragon_anneau", nom: "DRAGON RING" },
-    jonque: { pv: 60, r: 13, points: 5000, img: "jonque", nom: "LANTERN JUNK" },
-    satellite: { pv: 150, r: 8, points: 2000, img: "satellite", nom: "KING'S SPIRIT" },
-    anneau_boss: { pv: 20, r: 7, points: 500, img: "boss3_anneau", nom: "GREAT DRAGON RING" },
-    boss: { pv: 1, r: 20, points: 0, img: "boss1", nom: "BOSS" }
+    esprit_ambre: { pv: 3, r: 7, points: 300, img: "esprit0", nom: /*cle*/ "AMBER PAPER SPIRIT" },
+    esprit_rouge: { pv: 8, r: 7, points: 500, img: "esprit1", nom: /*cle*/ "RED PAPER SPIRIT" },
+    esprit_jade: { pv: 6, r: 7, points: 800, img: "esprit2", nom: /*cle*/ "JADE PAPER SPIRIT" },
+    dragon: { pv: 30, r: 8, points: 3000, img: "dragon_tete", nom: /*cle*/ "PARADE DRAGON" },
+    anneau: { pv: 4, r: 6, points: 100, img: "dragon_anneau", nom: /*cle*/ "DRAGON RING" },
+    jonque: { pv: 60, r: 13, points: 5000, img: "jonque", nom: /*cle*/ "LANTERN JUNK" },
+    satellite: { pv: 150, r: 8, points: 2000, img: "satellite", nom: /*cle*/ "KING'S SPIRIT" },
+    anneau_boss: { pv: 20, r: 7, points: 500, img: "boss3_anneau", nom: /*cle*/ "GREAT DRAGON RING" },
+    boss: { pv: 1, r: 20, points: 0, img: "boss1", nom: /*cle*/ "BOSS" }
 };
 
 // Margin around the zone inside which an enemy still counts as present.

@@ -84,7 +84,7 @@ function lire(lignes) {
 
 var NIVEAUX = [
     {
-        nom: "THE DOCKS", decor: "quais", defil: 96, fin: 150,
+        nom: /*cle*/ "THE DOCKS", decor: "quais", defil: 96, fin: 150,
         vagues: lire([
             "3 ligne n 4 y 50",
             "8 colonne x 60 n 5 amp 30",
@@ -120,7 +120,7 @@ var NIVEAUX = [
         ])
     },
     {
-        nom: "THE MARKET", decor: "marche", defil: 112, fin: 150,
+        nom: /*cle*/ "THE MARKET", decor: "marche", defil: 112, fin: 150,
         vagues: lire([
             "3 ligne n 5 vise1 y 50",
             "7 gauche n 6 vise1",
@@ -158,7 +158,7 @@ var NIVEAUX = [
         ])
     },
     {
-        nom: "THE BRIDGE", decor: "pont", defil: 104, fin: 150,
+        nom: /*cle*/ "THE BRIDGE", decor: "pont", defil: 104, fin: 150,
         vagues: lire([
             "3 dragon x 120 seg 6 amp 70",
             "10 ligne n 5 vise1 y 46",
@@ -193,7 +193,7 @@ var NIVEAUX = [
         ])
     },
     {
-        nom: "THE HARBOR", decor: "port", defil: 96, fin: 150,
+        nom: /*cle*/ "THE HARBOR", decor: "port", defil: 96, fin: 150,
         vagues: lire([
             "3 ligne n 6 vise1 y 48",
             "8 rouge x 70 y 70 vise5",
@@ -227,7 +227,7 @@ var NIVEAUX = [
         ])
     },
     {
-        nom: "THE PAGODA", decor: "pagode", defil: 120, fin: 150,
+        nom: /*cle*/ "THE PAGODA", decor: "pagode", defil: 120, fin: 150,
         vagues: lire([
             "3 ligne n 6 vise3 y 44",
             "7 rouge x 120 y 70 anneau12",
@@ -263,7 +263,7 @@ var NIVEAUX = [
         ])
     },
     {
-        nom: "THE MOON", decor: "lune", defil: 128, fin: 150,
+        nom: /*cle*/ "THE MOON", decor: "lune", defil: 128, fin: 150,
         vagues: lire([
             "3 ligne n 6 vise3 y 46",
             "7 dragon x 60 seg 9 amp 40",
@@ -303,35 +303,35 @@ var NIVEAUX = [
 // The six bosses. Each phase closes when life falls to `fin` percent of the
 // full life and fires its patterns together.
 var BOSS = [
-    { nom: "LAMPION JUNK", img: "boss1", pv: 1800, r: 22, y: 64,
+    { nom: /*cle*/ "LAMPION JUNK", img: "boss1", pv: 1800, r: 22, y: 64,
       mouvement: { sorte: "balance", amp: 50, per: 1 }, anneaux: 0, satellites: 0,
       phases: [{ fin: 75, motifs: ["b1_anneau"] },
                { fin: 50, motifs: ["b1_vise", "b1_anneau"] },
                { fin: 25, motifs: ["b1_spirale"] },
                { fin: 0, motifs: ["b1_spirale", "b1_rideau"] }] },
-    { nom: "PAPER TIGER", img: "boss2", pv: 2200, r: 20, y: 60,
+    { nom: /*cle*/ "PAPER TIGER", img: "boss2", pv: 2200, r: 20, y: 60,
       mouvement: { sorte: "bonds", xs: [60, 180, 120, 40, 200, 120], duree: 110, v: 768 },
       anneaux: 0, satellites: 0,
       phases: [{ fin: 70, motifs: ["b2_eventail"] },
                { fin: 40, motifs: ["b2_griffes", "b2_lacet"] },
                { fin: 0, motifs: ["b2_meche", "b2_eventail"] }] },
-    { nom: "GREAT PARADE DRAGON", img: "boss3", pv: 2400, r: 14, y: 70,
+    { nom: /*cle*/ "GREAT PARADE DRAGON", img: "boss3", pv: 2400, r: 14, y: 70,
       mouvement: { sorte: "serpent", amp: 80, per: 2 }, anneaux: 14, satellites: 0,
       phases: [{ fin: 65, motifs: ["b3_tete"] },
                { fin: 30, motifs: ["b3_fleur", "b3_tete"] },
                { fin: 0, motifs: ["b3_spirale", "b3_tete"] }] },
-    { nom: "LANTERN KING", img: "boss4", pv: 2800, r: 30, y: 86,
+    { nom: /*cle*/ "LANTERN KING", img: "boss4", pv: 2800, r: 30, y: 86,
       mouvement: { sorte: "balance", amp: 24, per: 1 }, anneaux: 0, satellites: 2,
       phases: [{ fin: 75, motifs: ["b4_anneau"] },
                { fin: 50, motifs: ["b4_colonnes", "b4_anneau"] },
                { fin: 25, motifs: ["b4_fleur"] },
                { fin: 0, motifs: ["b4_meche", "b4_colonnes"] }] },
-    { nom: "BRONZE BELL", img: "boss5", pv: 3200, r: 24, y: 70,
+    { nom: /*cle*/ "BRONZE BELL", img: "boss5", pv: 3200, r: 24, y: 70,
       mouvement: { sorte: "balance", amp: 70, per: 1 }, anneaux: 0, satellites: 0,
       phases: [{ fin: 70, motifs: ["b5_coup"] },
                { fin: 40, motifs: ["b5_spirale_g", "b5_spirale_d"] },
                { fin: 0, motifs: ["b5_coup", "b5_pluie"] }] },
-    { nom: "JADE HARE", img: "boss6", pv: 3600, r: 20, y: 72,
+    { nom: /*cle*/ "JADE HARE", img: "boss6", pv: 3600, r: 20, y: 72,
       mouvement: { sorte: "orbite", amp: 60, per: 2 }, anneaux: 0, satellites: 0,
       phases: [{ fin: 80, motifs: ["b6_fleur"] },
                { fin: 60, motifs: ["b6_pluie", "b6_lacet"] },

@@ -2,6 +2,7 @@ import QtQuick 2.4
 import QtTest 1.0
 import "qrc:/app/ecran/police.js" as Police
 import "qrc:/app/i18n/index.js" as Index
+import "qrc:/app/moteur/succes.js" as Succes
 import "qrc:/app/i18n"
 
 // Every language offered, English included: each text is in capitals, made
@@ -19,18 +20,7 @@ TestCase {
           cles: ["LAMPION JUNK", "PAPER TIGER", "GREAT PARADE DRAGON", "LANTERN KING",
                  "BRONZE BELL", "JADE HARE", "SHOT MAX", "SHOT {n}/4", "BOMB +1", "EXTRA LIFE"] },
         { largeur: 264, ou: "panel of the achievements screen",
-          cles: [
-                 "FIRST FLIGHT", "TORN PAPER", "A HUNDRED SPIRITS ADRIFT",
-                 "A THOUSAND SPIRITS ADRIFT", "END OF THE PARADE", "DRAGON CONFETTI",
-                 "JUNK SNUFFED OUT", "GARLAND", "RIVER OF LIGHT", "UNBROKEN HUNDRED",
-                 "LANTERN BEARER", "FESTIVAL KEEPER", "FOUR PEARLS", "FIRST BOUQUET",
-                 "PYROTECHNICIAN", "POCKETS FULL", "SECOND WIND", "FESTIVAL MILLIONAIRE",
-                 "SKY ABLAZE", "LAMPS BLOWN OUT", "TIGER FOLDED", "PARADE SCATTERED",
-                 "KING DETHRONED", "SILENT BELL", "HARE AT PEACE", "WITHOUT A TEAR", "BARE PAWS",
-                 "IT WILL BE BACK", "ACROSS THE HARBOUR", "EVERY LANTERN RELIT", "ONE COIN CLEAR",
-                 "STORM WIND", "CARAVAN CLEARED", "FASTER THAN THE FUSE", "UNDER THE RED MOON",
-                 "RED MOON CALMED", "DRESS REHEARSAL", "KITE OF THE DAY", "A WEEK OF KITES",
-                 "FESTIVAL ALBUM", "OLD HARBOUR WORDS", "FESTIVAL REGULAR"] },
+          cles: Succes.LISTE.map(function (d) { return d.en[0]; }) },
         // Descriptions are broken into lines above the UNLOCKED line.
         { largeur: 264, lignes: 3, ou: "description of the achievements screen",
           cles: ["HIDDEN ACHIEVEMENT"], fin: "." }
