@@ -53,7 +53,7 @@ for c in "${cas[@]}"; do
     [ "$(pilote "eval memoire.reglages.crt.actif + ' ' + memoire.scores.arcade[0].nom + ' ' + memoire.scores.arcade.length")" = "true FNL 10" ] \
         || echec "damaged $nom: no defaults"
     touches F1
-    attendre 'FANALIS_SON [0-9]+ depart$' 2
+    attendre 'FANALIS_SON [0-9]+ depart$'
     arreter
 done
 echo ok

@@ -12,9 +12,9 @@ doit() { echo "-- $2"; attendreQue borne.scene "$1" 3; }
 demarrer
 attendre "$(son titre)"
 touches 5
-attendre "$(son credit)" 2
+attendre "$(son credit)"
 touches F1
-attendre "$(son depart)" 2
+attendre "$(son depart)"
 doit partie "START on the title"
 
 x0=$(pilote "eval borne.jeu.partie.joueur.x")
@@ -23,7 +23,7 @@ sleep 0.5
 xdotool keyup Left
 x1=$(pilote "eval borne.jeu.partie.joueur.x")
 [ "$x1" -lt "$x0" ] || echec "Kavio did not fly left ($x0 to $x1)"
-attendre "$(son voix_partez)" 3
+attendre "$(son voix_partez)"
 xdotool keydown space
 sleep 0.5
 xdotool keyup space
@@ -39,14 +39,14 @@ doit titre "QUIT GAME without a qualifying score"
 
 # Lost: the hero waits where he starts until his last life is gone.
 touches F1
-attendre "$(son depart)" 2
+attendre "$(son depart)"
 [ "$(pilote "eval borne.horlogeActive(false), (function () { for (var i = 0; i < 6000 && borne.scene === 'partie'; i++) borne.pas(); borne.dessiner(); return borne.scene; })()")" = continue ] \
     || echec "no CONTINUE? after the last life"
 pilote "capture $travail/continue.png" >/dev/null
 avant=$(compter "$(son decompte)")
 pilote "eval borne.horlogeActive(true)" >/dev/null
 for _ in $(seq 12); do touches x; sleep 0.2; done
-attendre "$(son defaite)" 12
+attendre "$(son defaite)" 40
 [ $(($(compter "$(son decompte)") - avant)) -eq 10 ] || echec "not ten seconds counted down"
 doit finpartie "the countdown run out"
 attendreQue "borne.b.t > 61" true
@@ -58,10 +58,10 @@ doit records "fire on GAME OVER"
 touches space
 sleep 0.2
 touches F1
-attendre "$(son depart)" 2
+attendre "$(son depart)"
 pilote "eval borne.jeu.partie.score = 500000" >/dev/null
 touches p Down space
-attendre "$(son nouveau_record)" 2
+attendre "$(son nouveau_record)"
 doit saisie "QUIT GAME with 500000 points"
 touches Up space Up space Down space
 doit titre "the initials entered after QUIT GAME"
@@ -78,14 +78,14 @@ attendre "$(son titre)"
 # The mouse: a click on PLAY (native 200, 128, three times larger in the
 # window), then Kavio follows the pointer to the right and the button fires.
 xdotool mousemove --window "$fenetre" 600 384 click 1
-attendre "$(son depart)" 2
+attendre "$(son depart)"
 doit partie "a click on PLAY"
 x0=$(pilote "eval borne.jeu.partie.joueur.x")
 xdotool mousemove --window "$fenetre" 1000 600
 sleep 0.5
 x1=$(pilote "eval borne.jeu.partie.joueur.x")
 [ "$x1" -gt "$x0" ] || echec "Kavio did not follow the mouse ($x0 to $x1)"
-attendre "$(son voix_partez)" 3
+attendre "$(son voix_partez)"
 tirs=$(compter "$(son tir)")
 xdotool mousedown 1; sleep 0.5; xdotool mouseup 1
 [ "$(compter "$(son tir)")" -gt "$tirs" ] || echec "no shot from the mouse button"

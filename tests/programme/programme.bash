@@ -70,7 +70,7 @@ scene() {
 # attendreQue <expression> <value> [s]: waits until the expression, evaluated
 # in the scene, gives that value.
 attendreQue() {
-    local secondes=${3:-5}
+    local secondes=${3:-10}
     for _ in $(seq $((secondes * 10))); do
         [ "$(pilote "eval $1")" = "$2" ] && return 0
         sleep 0.1

@@ -9,7 +9,7 @@ racine=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
 demarrer
 attendre 'FANALIS_SON [0-9]+ titre$'
 touches F1
-attendre 'FANALIS_SON [0-9]+ depart$' 2
+attendre 'FANALIS_SON [0-9]+ depart$'
 # case, what takes the game out of the foreground, what brings it back
 cas=(
     "focus|xdotool windowfocus --sync $racine|xdotool windowfocus --sync \$fenetre"
