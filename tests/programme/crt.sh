@@ -3,7 +3,7 @@
 # the X server's auto-repeat; each toggle is in the store at once, the cabinet
 # shares the save's new settings, and the last one survives a restart.
 source "$(dirname "$0")/programme.bash"
-crt() { echo "-- $2"; attendreQue "memoire.reglages.crt.actif + ' ' + borne.b.reglages.crt.actif + ' ' + (borne.b.reglages === memoire.reglages) + ' ' + ecran.reglages.actif" "$1" 3; }
+crt() { echo "-- $2"; attendreQue "memoire.reglages.crt.actif + ' ' + borne.b.reglages.crt.actif + ' ' + (borne.b.reglages === memoire.reglages) + ' ' + ecran.reglages.actif" "$1"; }
 stocke() { grep -q "^reglages=.*actif\\\\\":$1" "$reglages" || echec "$2: the store does not hold actif $1"; }
 
 demarrer

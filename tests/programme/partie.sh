@@ -7,7 +7,7 @@
 # stretches of play are stepped by hand through the driver.
 source "$(dirname "$0")/programme.bash"
 son() { echo "FANALIS_SON [0-9]+ $1\$"; }
-doit() { echo "-- $2"; attendreQue borne.scene "$1" 3; }
+doit() { echo "-- $2"; attendreQue borne.scene "$1"; }
 
 demarrer
 attendre "$(son titre)"
@@ -28,7 +28,8 @@ xdotool keydown space
 sleep 0.5
 xdotool keyup space
 [ "$(compter "$(son tir)")" -gt 0 ] || echec "no shot"
-[ "$(pilote "eval borne.touches")" = 0 ] || echec "keys still held after their release"
+# The release reaches the program a moment after xdotool returns.
+attendreQue borne.touches 0
 
 touches p
 doit pause "P in a game"

@@ -3,7 +3,7 @@
 # another window taking the focus, and the game's window being hidden.
 # Nothing resumes by itself; P does.
 source "$(dirname "$0")/programme.bash"
-doit() { attendreQue "borne.scene + ' ' + borne.touches" "$1" 3; }
+doit() { attendreQue "borne.scene + ' ' + borne.touches" "$1"; }
 racine=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
 
 demarrer
