@@ -23,7 +23,7 @@ for r in "${!modes[@]}"; do
     attendreQue "borne.scene + ' ' + borne.b.mode + ' ' + borne.jeu.partie.mode" "partie ${modes[$r]} ${modes[$r]}"
     [ "$(compter "$(son depart)")" -eq $((departs + 1)) ] || echec "${modes[$r]}: not one start"
     touches Escape Down space
-    [ "${modes[$r]}" = defi ] && { attendreQue borne.scene saisie 3; touches space space space; }
+    [ "${modes[$r]}" = defi ] && { attendreQue borne.scene saisie; touches space space space; }
     attendreQue borne.scene titre
 done
 arreter
