@@ -1,6 +1,7 @@
 # Writes the .qrc of the resource blob: the source files of app/ and hote/qml/
 # and the generated files of GEN, each under its path in the resource tree.
 # Written only when it changes, in sorted order, so the blob is reproducible.
+include("${CMAKE_CURRENT_LIST_DIR}/EcrireSiChange.cmake")
 file(GLOB_RECURSE fichiers RELATIVE "${SOURCE}" "${SOURCE}/app/*" "${SOURCE}/hote/qml/*")
 file(GLOB_RECURSE generes RELATIVE "${GEN}" "${GEN}/*")
 set(entrees "")
@@ -21,10 +22,4 @@ foreach(e IN LISTS entrees)
   string(APPEND texte "    <file alias=\"${alias}\">${chemin}</file>\n")
 endforeach()
 string(APPEND texte "  </qresource>\n</RCC>\n")
-set(ancien "")
-if(EXISTS "${QRC}")
-  file(READ "${QRC}" ancien)
-endif()
-if(NOT ancien STREQUAL texte)
-  file(WRITE "${QRC}" "${texte}")
-endif()
+fanalis_ecrire_si_change("${QRC}" "${texte}")

@@ -6,6 +6,8 @@
 # An asset tool declares what it generates with fanalis_generer(); the blob is
 # rebuilt whenever a source file or a tool's output changes.
 
+include("${CMAKE_CURRENT_LIST_DIR}/EcrireSiChange.cmake")
+
 define_property(GLOBAL PROPERTY FANALIS_GENERATIONS
   BRIEF_DOCS "stamps of the asset generation steps"
   FULL_DOCS "each asset tool's custom command output that the blob depends on")
@@ -41,6 +43,7 @@ function(fanalis_ressources)
       -P "${CMAKE_SOURCE_DIR}/cmake/EcrireQrc.cmake"
     COMMAND Qt5::rcc --binary -o "${rcc}" "${qrc}"
     DEPENDS ${sources} ${stamps} "${CMAKE_SOURCE_DIR}/cmake/EcrireQrc.cmake"
+      "${CMAKE_SOURCE_DIR}/cmake/EcrireSiChange.cmake"
     COMMENT "Packing the resource blob"
     VERBATIM)
   add_custom_target(blob DEPENDS "${rcc}")

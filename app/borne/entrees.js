@@ -2,6 +2,7 @@
 .import "../moteur/borne.js" as Borne
 .import "commandes.js" as Commandes
 .import "vue.js" as Vue
+.import "../ecran/crt.js" as Crt
 
 // The input entry points of the cabinet view `v`: keys as actions, the mouse
 // and the fingers as actions, a steering target and menu taps. Positions are
@@ -10,10 +11,6 @@
 // Qt's mouse buttons.
 var BOUTON_DROIT = 2;
 var BOUTON_MILIEU = 4;
-// The play zone on the native screen.
-var ZONE_X = 120;
-var ZONE_L = 240;
-var ZONE_H = 270;
 // Beyond this many pixels a finger on the title is no long press.
 var IMMOBILE = 6;
 
@@ -60,7 +57,7 @@ function survol(v, x, y) {
         return;
     if (enPartie(v)) {
         if (v.jeu)
-            v.jeu.cible = { x: Commandes.borner(x - ZONE_X, 0, ZONE_L), y: Commandes.borner(y, 0, ZONE_H) };
+            v.jeu.cible = { x: Commandes.borner(x - Crt.ZONE_X, 0, Crt.ZONE_LARGEUR), y: Commandes.borner(y, 0, Crt.HAUTEUR) };
     } else {
         Vue.appliquer(v, Borne.survol(v.b, x, y));
     }
@@ -110,7 +107,7 @@ function doigtBouge(v, n, x, y) {
         return;
     if (d.partie) {
         if (v.b.scene === "partie" && v.doigt && v.jeu)
-            v.jeu.cible = Commandes.cibleRelative(v.doigt.depart, v.doigt.debut, { x: x, y: y }, ZONE_L, ZONE_H);
+            v.jeu.cible = Commandes.cibleRelative(v.doigt.depart, v.doigt.debut, { x: x, y: y }, Crt.ZONE_LARGEUR, Crt.HAUTEUR);
     } else if (Math.abs(x - d.x0) > IMMOBILE || Math.abs(y - d.y0) > IMMOBILE) {
         v.appuiLong.stop();
     }
