@@ -114,6 +114,52 @@ void bouquet(Toile &t, int k, int n, uint32_t g, const Teinte &c, bool lotus)
         t.disque(centre, centre, 4 - u * 8, c.clair);
 }
 
+// The giant firecracker's shockwave, centred on the picture (the scene puts
+// that middle on Kavio): a hot cream flash, then a ring racing out with a
+// cream front and an amber wake, clear inside, its edge wavering and
+// breaking into arcs as it weakens. Solid tones only: over the whole zone a
+// dither would read as graph paper.
+void onde_de_choc(Toile &t, int k, uint32_t g)
+{
+    const double cx = t.l() / 2.0, cy = t.h() / 2.0;
+    // radius, the widths of its three bands (rim inwards), how much of
+    // the ring is left, and their tones
+    struct Etape { double r, l[3], reste; QRgb c[3]; };
+    const Etape etapes[] = {
+        {42, {5, 8, 30}, 1.0, {P::ambre, P::or_, P::creme}},
+        {72, {7, 6, 7}, 1.0, {P::creme, P::or_, P::ambre}},
+        {100, {5, 5, 6}, 0.9, {P::creme, P::or_, P::ambre}},
+        {124, {0, 4, 5}, 0.65, {P::creme, P::or_, P::ambre}},
+        {146, {0, 0, 4}, 0.4, {P::creme, P::ambre, P::cuivre}},
+    };
+    const Etape &e = etapes[k];
+    const double ph[3] = {hasard(g, 1) * 6.2832, hasard(g, 2) * 6.2832, hasard(g, 3) * 6.2832};
+    for (int y = 0; y < t.h(); ++y)
+        for (int x = 0; x < t.l(); ++x) {
+            const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+            const double d = std::hypot(dx, dy), a = std::atan2(dy, dx);
+            // a slow waver around the ring, never a per-pixel grain
+            const double bord = std::sin(3 * a + ph[0]) * 1.6 + std::sin(5 * a + ph[1] + k) * 1.1;
+            const double r = e.r + bord * (0.5 + k * 0.3);
+            if (d > r)
+                continue;
+            // the ring breaks into arcs where this slow wave dips
+            const double arc = 0.5 + 0.5 * std::sin(4 * a + ph[2] + k * 0.7) * std::cos(2 * a - ph[0]);
+            if (arc > e.reste)
+                continue;
+            const double mince = 0.6 + 0.4 * (e.reste - arc) / e.reste;
+            double bande = r - d;
+            for (int b = 0; b < 3; ++b) {
+                const double l = e.l[b] * (k == 0 ? 1 : mince);
+                if (bande < l) {
+                    t.px(x, y, e.c[b]);
+                    break;
+                }
+                bande -= l;
+            }
+        }
+}
+
 void etoile(Toile &t, double cx, double cy, double r, QRgb bout, QRgb coeur)
 {
     for (int d = 1; d <= int(r); ++d) {
@@ -237,12 +283,7 @@ bool dessinerObjet(Toile &t, const Entree &e, int i)
                            : Teinte{P::corail, P::rouge, P::bordeaux};
         bouquet(t, i, e.images, graine(n), te, c == "lotus");
     } else if (n == "bombe_eclair") {
-        static const int bayer[16] = {0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5};
-        const int seuil[] = {16, 8, 4, 2, 1};
-        for (int y = 0; y < t.h(); ++y)
-            for (int x = 0; x < t.l(); ++x)
-                if (bayer[(x & 3) + 4 * (y & 3)] < seuil[i])
-                    t.px(x, y, i == 0 ? P::creme : i < 3 ? P::blanc : P::or_);
+        onde_de_choc(t, i, graine(n));
     } else if (n == "charge_boss") {
         const double r = 14 - i * 4;
         for (int k = 0; k < 12; ++k) {
