@@ -43,40 +43,6 @@ void lanterne(Toile &t, int k, int n, double cx, double cy, double rx, double ry
     t.contour();
 }
 
-// A paper fireball: the flash, the ball of fire, the ring of smoke, with
-// paper scraps thrown out.
-void explosion(Toile &t, int k, int n, uint32_t g)
-{
-    const double u = double(k) / (n - 1);
-    const double c = t.l() / 2.0;
-    const double rMax = c - 2;
-    const double r = rMax * (0.25 + 0.75 * std::sqrt(u));
-    const QRgb feu[] = {P::blanc, P::or_, P::ambre, P::rouge, P::bordeaux, P::ardoise, P::encre};
-    for (int j = 0; j < t.h(); ++j)
-        for (int i = 0; i < t.l(); ++i) {
-            const double d = std::hypot(i + 0.5 - c, j + 0.5 - c) + (hasard(g, i, j) - 0.5) * r * 0.35;
-            if (d > r)
-                continue;
-            const double f = d / r;
-            if (u > 0.45 && f < (u - 0.45) * 1.9)
-                continue; // burnt out from the middle
-            int e = int(u * 5 + f * 2.2);
-            if (e >= 6) {
-                if ((i + j + k) & 1) continue;
-                e = 6;
-            }
-            t.px(i, j, feu[std::min(6, e)]);
-        }
-    for (int m = 0; m < 8 + t.l() / 8; ++m) {
-        const double a = hasard(g, m, 1) * 6.2832;
-        const double d = rMax * (0.3 + 0.9 * u) * (0.6 + 0.5 * hasard(g, m, 2));
-        const int x = int(c + std::cos(a) * d), y = int(c + std::sin(a) * d + u * u * 4);
-        if (u > 0.9 && (m & 1)) continue;
-        t.px(x, y, u < 0.5 ? P::creme : m & 1 ? P::ambre : P::rouge);
-        if (m % 3 == 0 && u < 0.7) t.px(x + 1, y, P::or_);
-    }
-}
-
 // A firework bouquet: sparks thrown out from the centre, drooping, fading.
 void bouquet(Toile &t, int k, int n, uint32_t g, const Teinte &c, bool lotus)
 {
@@ -217,7 +183,9 @@ bool dessinerObjet(Toile &t, const Entree &e, int i)
     } else if (n == "bonus_petite") {
         lanterne(t, i, 8, 4.5, 5.5, 3, 3.5, {P::creme, P::or_, P::ambre});
     } else if (n == "explosion" || n == "explosion_grande" || n == "explosion_boss") {
-        explosion(t, i, e.images, graine(n));
+        // a great blast of the boss throws a shock ring ahead of its fire
+        explosionFeu(t, e.largeur / 2.0, e.hauteur / 2.0 + e.hauteur * 0.08, e.largeur * 0.46, double(i) / (e.images - 1),
+                     graine(n), matiere(Sorte::feu), n == "explosion_boss");
     } else if (n == "impact") {
         const double r = i < 3 ? 2 + i * 2 : 7 - i;
         etoile(t, 7, 7, r, i < 2 ? P::creme : P::or_, P::blanc);

@@ -90,6 +90,9 @@ public:
     void contour(QRgb c = P::contour, bool diagonales = false);
     // Every drawn pixel becomes c, the outline stays dark: the hit flash.
     void silhouette(QRgb c = P::blanc);
+    // A pixel with no neighbour of its own tone takes the tone most of its
+    // neighbours share: no lone specks.
+    void nettoyer();
     // Draws the other canvas with its top-left at (x, y), skipping the clear.
     void coller(const Toile &t, int x, int y);
     // Volume: drawn pixels on an edge facing the top-left light turn one
