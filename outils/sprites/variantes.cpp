@@ -67,7 +67,7 @@ void dechirer(Toile &t, uint32_t g, int force)
         const int portee = int(r) + 3;
         for (int j = -portee; j <= portee; ++j)
             for (int i = -portee; i <= portee; ++i) {
-                const double d = std::hypot(i, j) - hasard(g, x + i, y + j) * 1.4;
+                const double d = std::hypot(i, j) - bruitLisse(x + i, y + j, 2.2, g) * 1.8;
                 if (d < r)
                     t.px(x + i, y + j, P::vide);
                 else if (d < r + 1.2 && t.plein(x + i, y + j))
@@ -81,6 +81,38 @@ void dechirer(Toile &t, uint32_t g, int force)
             if (t.plein(cx, cy))
                 t.px(cx, cy, P::contour);
         }
+    }
+}
+
+// Scorch: patches of the body charred by the fire, a glowing rim round each
+// and, on a wooden hull, the planks burnt through and a flame licking up.
+void bruler(Toile &t, uint32_t g, Sorte s)
+{
+    const Toile avant = t;
+    const double echelle = std::max(3.0, std::min(t.l(), t.h()) / 7.0);
+    QVector<QPoint> feux;
+    for (int y = 0; y < t.h(); ++y)
+        for (int x = 0; x < t.l(); ++x) {
+            const QRgb v = avant.at(x, y);
+            if (!qAlpha(v) || v == P::contour)
+                continue;
+            // a wooden hull takes the fire deeper than paper or cloth
+            const double b = bruitLisse(x, y, echelle, g + 5) - (s == Sorte::bois ? 0 : 0.06);
+            if (b > 0.74 && s == Sorte::bois)
+                t.px(x, y, P::contour); // burnt through
+            else if (b > 0.7)
+                t.px(x, y, P::brunNoir);
+            else if (b > 0.66)
+                t.px(x, y, s == Sorte::bois ? P::brun : P::bronze);
+            if (b > 0.8 && (x + y * 7) % 23 == 0)
+                feux.append(QPoint(x, y));
+        }
+    if (s != Sorte::bois)
+        return;
+    for (int k = 0; k < std::min(3, int(feux.size())); ++k) {
+        const QPoint p = feux[int(hasard(g, k, 60) * feux.size())];
+        t.poly({{p.x() - 2.5, p.y() + 1.0}, {p.x() + 2.5, p.y() + 1.0}, {p.x() + 0.5, p.y() - 5.0}}, P::ambre);
+        t.poly({{p.x() - 1.0, p.y() + 1.0}, {p.x() + 1.5, p.y() + 1.0}, {p.x() + 0.5, p.y() - 2.0}}, P::or_);
     }
 }
 
@@ -314,8 +346,10 @@ bool dessinerEnnemi(Toile &t, const Entree &e, int i, const Table &table)
         return true;
     }
     corps(t, v.charge ? i % base.images : i, v.phase);
-    if (v.abime)
+    if (v.abime) {
+        bruler(t, g, matiereDe(v.famille));
         dechirer(t, g, 1);
+    }
     t.contour();
     if (v.charge)
         lueur(t, e.ancreX, e.ancreY, i, e.images, std::min(e.largeur, e.hauteur) * 0.18 + 1);
