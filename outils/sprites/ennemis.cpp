@@ -910,9 +910,11 @@ void boss6(Toile &t, int i, int phase)
     const double oreille = onde(i, n, 0.2) * 1.5;
     const double cx = 62;
     // the moon
+    // a warm moon a step below the hare's fur, so that the fur and the
+    // bullets stay the brightest things there
     const QRgb lune[4] = {
-        phase >= 3 ? P::corail : P::creme, phase >= 3 ? P::rouge : P::or_,
-        phase >= 3 ? P::bordeaux : P::ambre, phase >= 3 ? P::sang : P::cuivre};
+        phase >= 3 ? P::corail : P::or_, phase >= 3 ? P::rouge : P::ambre,
+        phase >= 3 ? P::bordeaux : P::cuivre, phase >= 3 ? P::sang : P::bronze};
     for (int y = 0; y < t.h(); ++y)
         for (int x = 0; x < t.l(); ++x) {
             const double dx = x + 0.5 - cx, dy = y + 0.5 - 60;
