@@ -190,7 +190,7 @@ Item {
             if (root.b === null)
                 return;
             var debut = maintenant();
-            var k = Horloge.tic(root.horloge, debut);
+            var k = Horloge.tic(root.horloge, debut, Vue.pasParSeconde(root));
             for (var i = 0; i < k; i++)
                 root.pas();
             if (k > 0)
@@ -231,6 +231,7 @@ Item {
     Regles { vue: root }
     Modes { vue: root }
     Options { vue: root }
+    Pratique { vue: root }
     Galerie { vue: root }
     SonTest { vue: root }
     Succes { vue: root; suivi: root.memoire ? root.memoire.succes : null }

@@ -4,6 +4,7 @@
 .import "../moteur/stockage.js" as Stockage
 .import "../moteur/classements.js" as Classements
 .import "../son/catalogue.js" as Catalogue
+.import "horloge.js" as Horloge
 
 // The cabinet on screen, as operations over the view `v` (the Borne item):
 // it applies the cabinet's orders, steps the cabinet, the banner and the
@@ -61,12 +62,15 @@ function ordre(v, o) {
         b.partie = null;
         if (jeu) {
             jeu.demo = false;
+            jeu.pratique = o.aidee === true;
+            jeu.coeurToujours = o.coeur === "toujours";
             jeu.record = Stockage.meilleur(b.scores, o.mode === "entrainement" ? "arcade" : o.mode);
             jeu.demarrer({ mode: o.mode, niveau: o.niveau, difficulte: o.difficulte, vies: o.vies,
-                           graine: o.graine });
+                           graine: o.graine, aides: o.aides });
             b.partie = jeu.partie;
         }
-        if (pf)
+        // An aided practice game counts for no achievement and no statistic.
+        if (pf && !o.aidee)
             pf.debutPartie(o.mode);
         jouer(v, "depart");
         jouer(v, "voix_pret");
@@ -74,6 +78,8 @@ function ordre(v, o) {
     case "demo":
         if (jeu) {
             jeu.demo = true;
+            jeu.pratique = false;
+            jeu.coeurToujours = false;
             jeu.record = Stockage.meilleur(b.scores, "arcade");
             jeu.demarrer({ mode: o.mode, niveau: o.niveau, graine: o.graine });
         }
@@ -224,7 +230,8 @@ function evenements(v, liste) {
     }
     var pf = v.plateforme, m = v.memoire;
     if (pf) {
-        pf.evenements(liste, jeu.partie);
+        if (!b.aidee)
+            pf.evenements(liste, jeu.partie);
         pf.scene(b.scene, b.mode, jeu.partie);
     }
     var progres = false;
@@ -271,6 +278,13 @@ function pas(v) {
         if (b.scene === "partie" && jeu.partie && !jeu.demo && v.sons)
             v.sons.fond(Catalogue.musiquePartie(jeu.partie));
     }
+}
+
+// Steps per second of the clock: a practice game may run slowed; pause,
+// CONTINUE? and the menus always run at full speed.
+function pasParSeconde(v) {
+    var b = v.b;
+    return b && b.scene === "partie" ? Horloge.PAR_SECONDE * b.vitesse / 100 : Horloge.PAR_SECONDE;
 }
 
 function dessiner(v) {
