@@ -66,6 +66,8 @@ Item {
                                                     plateforme ? plateforme.tv : false, tactile)
 
     property var horloge: Horloge.nouvelle()
+    // The speed of the game in course, in percent: a practice game may run slowed.
+    property int vitesse: 100
     property var cout: Horloge.nouveauCout()
     property int image: 0
     readonly property bool mesure: Qt.application.arguments.indexOf("--ips") >= 0

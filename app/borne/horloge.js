@@ -5,6 +5,8 @@
 // A slowed practice game makes fewer steps of the same game time.
 
 var PAR_SECONDE = 60;
+// A game's speed is given in percent of this one.
+var VITESSE_PLEINE = 100;
 var PAS_MS = 1000 / PAR_SECONDE;
 var PAS_PAR_TIC = 4;
 var RESTE_MAX = 100;

@@ -60,6 +60,7 @@ function ordre(v, o) {
     switch (o.sorte) {
     case "depart":
         b.partie = null;
+        v.vitesse = o.vitesse || Horloge.VITESSE_PLEINE;
         if (jeu) {
             jeu.demo = false;
             jeu.pratique = o.aidee === true;
@@ -76,6 +77,7 @@ function ordre(v, o) {
         jouer(v, "voix_pret");
         break;
     case "demo":
+        v.vitesse = Horloge.VITESSE_PLEINE;
         if (jeu) {
             jeu.demo = true;
             jeu.pratique = false;
@@ -230,7 +232,7 @@ function evenements(v, liste) {
     }
     var pf = v.plateforme, m = v.memoire;
     if (pf) {
-        if (!b.aidee)
+        if (!jeu.pratique)
             pf.evenements(liste, jeu.partie);
         pf.scene(b.scene, b.mode, jeu.partie);
     }
@@ -283,8 +285,7 @@ function pas(v) {
 // Steps per second of the clock: a practice game may run slowed; pause,
 // CONTINUE? and the menus always run at full speed.
 function pasParSeconde(v) {
-    var b = v.b;
-    return b && b.scene === "partie" ? Horloge.PAR_SECONDE * b.vitesse / 100 : Horloge.PAR_SECONDE;
+    return v.b && v.b.scene === "partie" ? Horloge.PAR_SECONDE * v.vitesse / Horloge.VITESSE_PLEINE : Horloge.PAR_SECONDE;
 }
 
 function dessiner(v) {

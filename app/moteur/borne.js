@@ -116,8 +116,6 @@ function creer(reglages, progression, scores) {
         rang: 0,
         modes: [],
         niveauChoisi: 1,
-        vitesse: 100,
-        aidee: false,
         attract: 0,
         demos: 0,
         decompte: 9,
@@ -479,12 +477,9 @@ function lancer(b, mode, niveau, o) {
         }
         b.credits -= 1;
     }
-    var e = b.reglages.entrainement;
     b.mode = mode;
     b.reussi = false;
     b.quitte = false;
-    b.aidee = mode === "entrainement" && pratiqueAidee(e);
-    b.vitesse = mode === "entrainement" ? e.vitesse : 100;
     vers(b, "partie", o);
     if (mode === "defi") {
         // The same rules for every player of the day: its seed and stage,
@@ -493,11 +488,13 @@ function lancer(b, mode, niveau, o) {
         o.push({ sorte: "depart", mode: "defi", niveau: niveau, difficulte: 1, vies: 3,
                  graine: Classements.graineDuJour(b.jour), jour: b.jour });
     } else if (mode === "entrainement") {
-        var d = DEPARTS[departPratique(e)];
+        // The practice choices: the session's aids, the clock's speed, the
+        // heart, and whether the game counts.
+        var e = b.reglages.entrainement, d = DEPARTS[departPratique(e)];
         o.push({ sorte: "depart", mode: mode, niveau: niveau, difficulte: b.reglages.jeu.difficulte,
                  vies: b.reglages.jeu.vies, graine: graineDepart(b),
                  aides: { depart: d.depart, phase: d.phase, invincible: e.invincible },
-                 vitesse: b.vitesse, coeur: e.coeur, aidee: b.aidee });
+                 vitesse: e.vitesse, coeur: e.coeur, aidee: pratiqueAidee(e) });
     } else {
         o.push({ sorte: "depart", mode: mode, niveau: niveau, difficulte: b.reglages.jeu.difficulte,
                  vies: mode === "caravane" ? 3 : b.reglages.jeu.vies, graine: graineDepart(b) });

@@ -215,8 +215,8 @@ TestCase {
         var depart = o.filter(function (x) { return x.sorte === "depart"; })[0];
         compare([depart.mode, depart.niveau], ["entrainement", Math.max(1, d.plus - 1)]);
         // Never opened, the practice screen leaves training without aids.
-        compare([depart.aides, depart.vitesse, depart.coeur, depart.aidee, b.aidee, b.vitesse],
-                [{ depart: "niveau", phase: 0, invincible: false }, 100, "normal", false, false, 100]);
+        compare([depart.aides, depart.vitesse, depart.coeur, depart.aidee],
+                [{ depart: "niveau", phase: 0, invincible: false }, 100, "normal", false]);
     }
 
     // --- The practice screen
@@ -313,7 +313,7 @@ TestCase {
         // Fire on TRAINING starts at once with the kept choices.
         Borne.action(b, "retour", false);
         var depart = Borne.action(b, "tir", false).filter(function (o) { return o.sorte === "depart"; })[0];
-        compare([depart.aidee, b.aidee, b.vitesse], [d.aidee, d.aidee, d.e.vitesse || 100]);
+        compare([depart.aidee, depart.vitesse], [d.aidee, d.e.vitesse || 100]);
     }
 
     // The choices made, back to the mode menu, a game from TRAINING, and the
@@ -327,7 +327,6 @@ TestCase {
         var depart = Borne.action(b, "tir", false).filter(function (o) { return o.sorte === "depart"; })[0];
         compare([depart.mode, depart.niveau, depart.aides, depart.vitesse, depart.coeur, depart.aidee],
                 ["entrainement", 4, { depart: "boss", phase: 1, invincible: true }, 50, "toujours", true]);
-        compare(b.vitesse, 50);
         var texte = Stockage.ecrireReglages(b.reglages);
         var c = Borne.creer(Stockage.lireReglages(texte), Stockage.lireProgression('{"niveauMax":3}'),
                             Stockage.lireScores(""));
