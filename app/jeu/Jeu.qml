@@ -147,9 +147,11 @@ Item {
         else
             bouclier.visible = false;
 
+        // The flash is a shockwave drawn round the middle of its picture,
+        // which is the zone's size: that middle goes on Kavio.
         var f = Regles.eclair(s, p);
         if (f >= 0)
-            eclair.poser("bombe_eclair", Sprites.image("bombe_eclair", f), 0, 0);
+            eclair.poser("bombe_eclair", Sprites.image("bombe_eclair", f), kx - zone.width / 2, ky - zone.height / 2);
         else
             eclair.visible = false;
 
