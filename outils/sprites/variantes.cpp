@@ -300,7 +300,7 @@ void feteFinale(Toile &t, const Toile &corps, int ox, int oy, int k, int n, uint
         const double bx = cx + std::cos(a0) * d0, by = cy + std::sin(a0) * d0 * 0.8;
         const double r = std::pow(age, 0.5) * (0.4 + 0.25 * hasard(g, m, 402)) * portee;
         const QRgb base = c[m % 3], vive = P::clair(base);
-        const QRgb tete = age < 0.25 ? P::blanc : age < 0.7 ? vive : base;
+        const QRgb tete = age < 0.25 ? P::creme : age < 0.7 ? vive : base;
         const int rayons = 16 + (m & 1) * 4;
         for (int s = 0; s < rayons; ++s) {
             const double a = s * 6.2832 / rayons + m;
@@ -308,7 +308,7 @@ void feteFinale(Toile &t, const Toile &corps, int ox, int oy, int k, int n, uint
                 const double d = r - q * 2.5 * (0.4 + age);
                 if (d <= 1) continue;
                 const int x = int(bx + std::cos(a) * d), y = int(by + std::sin(a) * d + age * age * 12);
-                if (age > 0.75 && ((x + y + q) & 1)) continue;
+                if (age > 0.75 && (s + q) % 3 == 0) continue; // whole rays go out, never a checker
                 if (q > 2 && ((s + q) & 1)) continue;
                 t.px(x, y, q == 0 ? tete : q < 3 ? base : P::fonce(base));
                 if (q == 0) t.px(x + 1, y, age < 0.6 ? tete : base);
@@ -317,7 +317,7 @@ void feteFinale(Toile &t, const Toile &corps, int ox, int oy, int k, int n, uint
         }
         if (age < 0.2) {
             t.disque(bx, by, 4, vive);
-            t.disque(bx, by, 2, P::blanc);
+            t.disque(bx, by, 2, P::creme);
         }
     }
 }
