@@ -367,16 +367,18 @@ void anneau(Toile &t, int i, double r, const Teinte &corps, const Teinte &crete,
 {
     const double c = t.l() / 2.0;
     const double sw = onde(i, 8);
-    // fringe tassels under the body's edge
+    // fringe tassels under the body's sides, swinging
     for (int cote = -1; cote <= 1; cote += 2)
         for (int k = 0; k < 3; ++k) {
-            const double y = c - r * 0.45 + k * r * 0.45;
+            const double y = c - r * 0.4 + k * r * 0.4;
             const double x = c + cote * (r - 0.5);
             const double bout = x + cote * (2.5 + ((k + i / 2) & 1)), dy = sw * cote * 0.8;
             t.ligne(int(x), int(y), int(bout), int(y + dy), k == 1 ? P::fonce(frange) : frange);
         }
-    t.ovale(c, c, r, r * 0.92, corps.fonce);
-    t.ovale(c - 0.5, c - 0.5, r - 1, r * 0.92 - 1, corps.base);
+    // the cloth over its hoop, a little wider than long
+    const double ry = r * 0.86;
+    t.ovale(c, c, r, ry, corps.fonce);
+    t.ovale(c - 0.5, c - 0.5, r - 1, ry - 1, corps.base);
     // scales: rows of small arcs, each lit above on the side facing the
     // light, rolling down a row every four frames as the body snakes
     const int roule = i % 4;
@@ -393,6 +395,16 @@ void anneau(Toile &t, int i, double r, const Teinte &corps, const Teinte &crete,
                 sur(x + 1, y - 1, corps.clair);
             }
         }
+    }
+    // the gold hoop's edge showing where the cloth turns under, top and
+    // bottom of the segment
+    for (int x = int(c - r * 0.6); x <= int(c + r * 0.6); ++x) {
+        int y = 0;
+        while (y < t.h() && !t.plein(x, y)) ++y;
+        t.px(x, y, x < c ? P::or_ : P::ambre);
+        y = t.h() - 1;
+        while (y > 0 && !t.plein(x, y)) --y;
+        t.px(x, y, P::cuivre);
     }
     // the spine's crest, fins fluttering
     for (int k = 0; k < 3; ++k) {

@@ -116,7 +116,9 @@ void bruler(Toile &t, uint32_t g, Sorte s)
     }
 }
 
-// The glow of a charging attack at (cx, cy): it grows over the frames.
+// The glow of a charging attack at (cx, cy): it grows over the frames, in
+// solid lilac steps; its heart stays lilac, since a white heart is what
+// marks a bullet.
 void lueur(Toile &t, double cx, double cy, int k, int n, double rayonMax)
 {
     const double u = double(k + 1) / n;
@@ -124,13 +126,11 @@ void lueur(Toile &t, double cx, double cy, int k, int n, double rayonMax)
     for (int j = int(cy - r - 2); j <= int(cy + r + 2); ++j)
         for (int i = int(cx - r - 2); i <= int(cx + r + 2); ++i) {
             const double d = std::hypot(i + 0.5 - cx, j + 0.5 - cy);
-            if (d <= r * 0.35)
-                t.px(i, j, P::blanc);
-            else if (d <= r * 0.6)
+            if (d <= r * 0.45)
                 t.px(i, j, P::lilasClair);
-            else if (d <= r * 0.85)
+            else if (d <= r * 0.8)
                 t.px(i, j, P::lilas);
-            else if (d <= r + 1 && ((i + j) & 1))
+            else if (d <= r + 0.5)
                 t.px(i, j, P::lilasFonce);
         }
     // rays gathering inwards
