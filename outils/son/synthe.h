@@ -84,9 +84,14 @@ void cloche(Tampon &t, double debut, double hauteur, double volume, double duree
 // Feedback echo over the whole buffer (twice round for loops, so the seam
 // carries the echoes of the end).
 void echo(Tampon &t, double retard, double retour, double melange);
-// Scales the track to the wanted RMS, then bends the peaks softly under
-// `plafond` (linear) so that nothing reaches full scale.
-void niveler(Tampon &t, double rms, double plafond);
+// How a track's loudness is read: over its whole length (music, voices) or
+// at its loudest 400 ms (what the ear compares at a hit).
+enum class Mesure { Integree, Momentanee };
+// Takes the DC and the rumble out, brings the track to `cible` LUFS by its
+// measure and holds its true peak under `plafond` dBTP.
+void niveler(Tampon &t, Mesure mesure, double cible, double plafond);
+// High-pass (Hz) of every voice and of every finished track.
+constexpr double COUPURE_CONTINU = 25.0;
 // Fades the last `secondes` of a one-shot track to silence.
 void finir(Tampon &t, double secondes);
 
