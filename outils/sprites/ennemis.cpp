@@ -62,45 +62,103 @@ void oeil(Toile &t, double x, double y, double r, QRgb c, int colere, bool gauch
     }
 }
 
-// Paper spirit: a round paper-lantern head, a pleated paper robe with a
-// tattered hem, and sleeves flapping as it floats.
-void esprit(Toile &t, int i, const Teinte &c)
+// The face every paper spirit shares: two dark eyes with a glint, a small
+// mouth, blushing cheeks.
+void visageEsprit(Toile &t, int x, int y, QRgb joue)
 {
-    const int b = int(std::lround(onde(i, 8)));
-    const double cy = 12 + b, aile = onde(i, 8, 0.25) * 3;
-    Pts robe = {{15, cy + 3}, {31, cy + 3}, {36, cy + 19}};
-    for (int k = 6; k >= 0; --k) {
-        const double x = 11 + k * 25.0 / 6;
-        const double creux = ((k + i) & 1) ? 0 : 3;
-        robe.append(QPointF(x, cy + 22 - creux + ((k + i / 2) % 3 == 0 ? 1 : 0)));
-    }
-    robe.append(QPointF(10, cy + 19));
-    t.poly(robe, c.base);
-    for (int x : {18, 23, 28})
-        for (int y = int(cy + 7); y < cy + 19; ++y)
-            if (t.plein(x, y)) t.px(x, y, c.fonce);
-    t.poly({{16, cy + 5}, {16, cy + 11}, {3, cy + 5 + aile}, {5, cy + 2 + aile}}, c.clair);
-    t.poly({{30, cy + 5}, {30, cy + 11}, {43, cy + 5 - aile}, {41, cy + 2 - aile}}, c.clair);
-    t.disque(23, cy, 9, c.base);
-    t.rect(19, int(cy - 10), 9, 2, P::bronze);
-    t.rect(20, int(cy + 8), 7, 2, P::bronze);
-    for (int x = 15; x <= 31; ++x) {
-        if (t.at(x, int(cy - 5)) == c.base) t.px(x, int(cy - 5), c.fonce);
-        if (t.at(x, int(cy + 5)) == c.base) t.px(x, int(cy + 5), c.fonce);
-    }
-    t.relief();
-    t.rect(18, int(cy - 1), 3, 3, P::contour);
-    t.rect(25, int(cy - 1), 3, 3, P::contour);
-    t.px(18, int(cy - 1), P::blanc);
-    t.px(25, int(cy - 1), P::blanc);
-    t.px(17, int(cy + 3), P::rose);
-    t.px(29, int(cy + 3), P::rose);
-    t.rect(22, int(cy + 3), 3, 1, P::contour);
+    t.rect(x - 5, y - 1, 3, 3, P::contour);
+    t.rect(x + 2, y - 1, 3, 3, P::contour);
+    t.px(x - 5, y - 1, P::creme);
+    t.px(x + 2, y - 1, P::creme);
+    t.rect(x - 7, y + 3, 2, 1, joue);
+    t.rect(x + 5, y + 3, 2, 1, joue);
+    t.rect(x - 1, y + 3, 3, 1, P::contour);
 }
 
-void esprit0(Toile &t, int i, int) { esprit(t, i, {P::or_, P::ambre, P::cuivre}); }
-void esprit1(Toile &t, int i, int) { esprit(t, i, {P::corail, P::rouge, P::bordeaux}); }
-void esprit2(Toile &t, int i, int) { esprit(t, i, {P::jadeClair, P::jade, P::jadeFonce}); }
+// The gold spirit: a round paper lantern floating on a ghostly tail of
+// paper streamers that curls as it drifts, two stubby paper hands.
+void esprit0(Toile &t, int i, int)
+{
+    const int b = int(std::lround(onde(i, 8)));
+    const double cy = 12 + b;
+    // the tail: three streamers tapering down, curling with the frames
+    for (int k = 0; k < 3; ++k) {
+        double x = 20 + k * 3.0, y = cy + 7;
+        for (int s = 0; s < 15 - std::abs(k - 1) * 3; ++s) {
+            const double nx = 20 + k * 3 + std::sin(s * 0.35 + i * 0.785 + k) * (1 + s * 0.22) - (k - 1) * s * 0.15;
+            const double ny = y + 1;
+            t.ligneEpaisse(x, y, nx, ny, std::max(0.5, 2.2 - s * 0.14), k == 1 ? P::ambre : P::cuivre);
+            x = nx; y = ny;
+        }
+    }
+    // little hands
+    const double main = onde(i, 8, 0.25) * 1.5;
+    t.ovale(11, cy + 4 + main, 2.5, 2, P::ambre);
+    t.ovale(35, cy + 4 - main, 2.5, 2, P::ambre);
+    t.ovale(23, cy, 10, 9, P::ambre);
+    cotes(t, 23, cy, 10, 9, 4, P::ambre, P::cuivre);
+    t.rect(18, int(cy - 10), 11, 2, P::bronze);
+    t.rect(19, int(cy + 8), 9, 2, P::bronze);
+    t.relief();
+    t.sur(19, cy - 4, 3, P::or_);
+    visageEsprit(t, 23, int(cy), P::rose);
+}
+
+// The red spirit: a tall paper lantern in a robe, its wide sleeves hanging
+// and swinging, the hem torn into tatters.
+void esprit1(Toile &t, int i, int)
+{
+    const int b = int(std::lround(onde(i, 8, 0.5)));
+    const double cy = 12 + b, sw = onde(i, 8, 0.2) * 2;
+    Pts robe = {{19, cy + 6}, {27, cy + 6}, {31, cy + 21}};
+    for (int k = 4; k >= 0; --k)
+        robe.append(QPointF(15 + k * 16.0 / 4, cy + 22 - (((k + i / 2) & 1) ? 3 : 0)));
+    robe.append(QPointF(15, cy + 21));
+    t.poly(robe, P::bordeaux);
+    for (int y = int(cy + 9); y < cy + 21; ++y)
+        if (t.at(23, y) == P::bordeaux) t.px(23, y, P::sang);
+    // the sleeves: long drapes from the shoulders, swinging, open below
+    for (int cote = -1; cote <= 1; cote += 2) {
+        const double x0 = 23 + cote * 5, x1 = 23 + cote * 18 + cote * sw * 0.5;
+        t.poly({{x0, cy + 4}, {x1, cy + 9}, {x1 - cote * 1 + cote * sw * 0.4, cy + 20}, {23 + cote * 11.0, cy + 17}, {x0 + cote * 2, cy + 10}},
+               cote < 0 ? P::rouge : P::bordeaux);
+        t.ligne(int(x1 - cote * 1), int(cy + 19), int(23 + cote * 11), int(cy + 16), P::sang);
+    }
+    // the tall lantern head with its cap
+    t.ovale(23, cy - 0.5, 7, 9, P::rouge);
+    cotes(t, 23, cy - 0.5, 7, 9, 3, P::rouge, P::bordeaux);
+    t.rect(18, int(cy - 10), 11, 2, P::or_);
+    t.rect(20, int(cy - 11), 7, 1, P::ambre);
+    t.relief();
+    visageEsprit(t, 23, int(cy), P::rose);
+}
+
+// The jade spirit: a folded paper crane, its angular wings beating, a
+// long neck and a pointed tail, the creases of the folds in the paper.
+void esprit2(Toile &t, int i, int)
+{
+    const double bat = onde(i, 8) * 6;
+    const double cy = 14 - onde(i, 8) * 1;
+    // the wings: two folded planes, their tips rising and falling
+    for (int cote = -1; cote <= 1; cote += 2) {
+        t.poly({{23 + cote * 3.0, cy - 2}, {23 + cote * 21.0, cy - 8 - bat}, {23 + cote * 14.0, cy + 4}, {23 + cote * 3.0, cy + 6}},
+               cote < 0 ? P::jadeClair : P::jade);
+        t.poly({{23 + cote * 3.0, cy + 1}, {23 + cote * 21.0, cy - 8 - bat}, {23 + cote * 14.0, cy + 4}},
+               cote < 0 ? P::jade : P::jadeFonce);
+    }
+    // the body, a folded diamond, the tail behind and the neck ahead
+    t.poly({{23, cy - 7}, {29, cy + 2}, {23, cy + 12}, {17, cy + 2}}, P::jade);
+    t.poly({{23, cy - 7}, {23, cy + 12}, {17, cy + 2}}, P::jadeClair);
+    t.poly({{20, cy + 9}, {26, cy + 9}, {24, cy + 20}}, P::jadeFonce);
+    t.poly({{21, cy - 5}, {25, cy - 5}, {27, cy - 12}}, P::jade);
+    t.rect(26, int(cy - 13), 2, 2, P::jadeClair);
+    t.relief();
+    t.rect(20, int(cy), 2, 2, P::contour);
+    t.rect(25, int(cy), 2, 2, P::contour);
+    t.px(20, int(cy), P::jadePale);
+    t.px(25, int(cy), P::jadePale);
+    t.rect(22, int(cy + 4), 3, 1, P::jadeNoir);
+}
 
 // A junk seen from above, bow down towards Kavio, battened sails across,
 // strings of lanterns from stern to bow. Drawn on a 56 x 88 design scaled
@@ -220,74 +278,130 @@ void satellite(Toile &t, int i, int)
     t.px(25, int(cy + 5), P::creme);
 }
 
-// Festival dragon head, snout down, on a 40 x 30 design scaled by s.
-void teteDragon(Toile &t, double ox, double oy, double s, int i, int n, int phase, bool grand)
+// A parade dragon's head, facing Kavio as it comes down at him: a mane of
+// jade flames fanned out behind, gold antlers swept up, big eyes under gold
+// brows, a broad snout with flared nostrils and curling whiskers, and the
+// jaw hanging open on its teeth, snapping over the frames.
+void dragonTete(Toile &t, int i, int phase)
 {
-    auto X = [&](double x) { return ox + x * s; };
-    auto Y = [&](double y) { return oy + y * s; };
-    const double ouvre = std::max(0.0, onde(i, n)) * 2;
-    const double w = onde(i, n, 0.25) * 2;
-    // whiskers
-    for (int cote = -1; cote <= 1; cote += 2)
-        t.ligneEpaisse(X(20 + cote * 7), Y(23), X(20 + cote * 17), Y(28 + w * cote * 0.5), 0.35 * s, P::or_);
-    // antlers
-    for (int cote = -1; cote <= 1; cote += 2) {
-        t.ligneEpaisse(X(20 + cote * 6), Y(6), X(20 + cote * 14), Y(0.5), 0.55 * s, P::or_);
-        t.ligneEpaisse(X(20 + cote * 11), Y(3), X(20 + cote * 9), Y(0.5), 0.45 * s, P::or_);
+    const int n = 4;
+    const double ouvre = 1.5 + 1.5 * onde(i, n);
+    const double w = onde(i, n, 0.25);
+    // the mane: flame tufts fanned round the back of the head
+    for (int k = 0; k < 9; ++k) {
+        const double a = 3.1416 * (0.85 + k * 1.3 / 8);
+        const double bx = 20 + std::cos(a) * 9, by = 13 + std::sin(a) * 7;
+        const double l = 9.5 + ((k + i) % 2) * 1.5 - std::abs(k - 4) * 0.4;
+        const double tx = 20 + std::cos(a + w * 0.08) * (9 + l), ty = 13 + std::sin(a + w * 0.08) * (7 + l * 0.8);
+        const double px = -std::sin(a) * 3, py = std::cos(a) * 3;
+        t.poly({{bx + px, by + py}, {bx - px, by - py}, {tx, ty}}, k < 4 ? P::jade : P::jadeFonce);
+        t.poly({{bx + px * 0.4, by + py * 0.4}, {bx - px * 0.6, by - py * 0.6}, {(bx + tx) / 2, (by + ty) / 2}},
+               k < 4 ? P::jadeClair : P::jade);
     }
-    // mane
-    for (int k = 0; k < (grand ? 6 : 3); ++k)
-        for (int cote = -1; cote <= 1; cote += 2) {
-            const double y = 7 + k * (grand ? 2.2 : 4);
-            t.poly({{X(20 + cote * 11), Y(y)}, {X(20 + cote * 11), Y(y + 4)},
-                    {X(20 + cote * (17 + ((k + i) & 1))), Y(y + 3 + w * 0.3)}}, k & 1 ? P::jadeClair : P::jade);
+    // the antlers, swept up and out, each with a tine
+    for (int cote = -1; cote <= 1; cote += 2) {
+        t.ligneEpaisse(20 + cote * 5, 6, 20 + cote * 11, 0.5, 0.9, cote < 0 ? P::or_ : P::ambre);
+        t.ligneEpaisse(20 + cote * 8.5, 3, 20 + cote * 13.5, 3.5, 0.6, cote < 0 ? P::or_ : P::ambre);
+    }
+    // the lower jaw and its cream beard, hanging open
+    t.ovale(20, 23.5 + ouvre, 7.5, 3.2, P::bordeaux);
+    t.ovale(19.5, 23 + ouvre, 6, 2.2, P::rouge);
+    for (int k = 0; k < 4; ++k)
+        t.poly({{14.0 + k * 3.4, 25.5 + ouvre}, {17.5 + k * 3.4, 25.5 + ouvre}, {15.5 + k * 3.4 + w * 0.5, 29.5}},
+               k < 2 ? P::creme : P::grisClair);
+    // the throat, the tongue
+    t.ovale(20, 21.5 + ouvre * 0.5, 6.5, 1.2 + ouvre * 0.6, P::sang);
+    if (ouvre > 1.2) t.ovale(20.5, 22.5 + ouvre * 0.6, 3, 1 + ouvre * 0.3, P::corail);
+    // the head: brow dome and cheeks, red cloth on a frame
+    t.ovale(20, 11, 10.5, 8, P::rouge);
+    t.ovale(12, 15.5, 4.5, 4, P::rouge);
+    t.ovale(28, 15.5, 4.5, 4, P::bordeaux);
+    t.ovale(20, 17, 7.5, 3.5, P::rouge);
+    // light from the top left, the cheek away from it in shadow
+    t.sur(15, 7, 5, P::corail);
+    t.sur(31, 18, 6, P::bordeaux);
+    t.sur(20, 21, 3, P::bordeaux);
+    // the upper teeth and two fangs
+    t.rect(14, 20, 13, 1, P::creme);
+    t.poly({{14, 20}, {16, 20}, {15, 22.5 + ouvre * 0.4}}, P::creme);
+    t.poly({{24.5, 20}, {26.5, 20}, {25.5, 22.5 + ouvre * 0.4}}, P::grisClair);
+    // the snout: a gold bridge, flared nostrils
+    t.rect(19, 8, 2, 8, P::or_);
+    t.px(19, 8, P::creme);
+    t.ovale(16.5, 17, 2.2, 1.8, P::or_);
+    t.ovale(23.5, 17, 2.2, 1.8, P::ambre);
+    t.px(16, 17, P::contour);
+    t.px(17, 17, P::contour);
+    t.px(23, 17, P::contour);
+    t.px(24, 17, P::contour);
+    // the eyes, bulging under heavy gold brows
+    const QRgb iris = phase >= 2 ? P::rouge : P::or_;
+    for (int cote = -1; cote <= 1; cote += 2) {
+        const double ex = 20 + cote * 5.5, ey = 11;
+        t.ovale(ex, ey, 3, 2.6, P::contour);
+        t.ovale(ex, ey, 2.2, 1.8, P::creme);
+        t.rect(int(ex) - (cote < 0 ? 0 : 1), int(ey) - 1, 2, 2, iris);
+        t.px(int(ex) - (cote < 0 ? 0 : 1), int(ey), P::contour);
+        for (int k = -3; k <= 2; ++k)
+            t.px(int(ex + cote * k), int(ey - 3 - (k + 3) * 0.25 + 0.5), cote < 0 ? P::or_ : P::ambre);
+    }
+    // whiskers curling out and up from the lip
+    for (int cote = -1; cote <= 1; cote += 2) {
+        double x = 20 + cote * 7, y = 19;
+        for (int k = 0; k < 7; ++k) {
+            const double nx = x + cote * 1.1, ny = y - 0.2 * k + std::sin(k * 0.9 + i * 1.57) * 0.5;
+            t.ligne(int(x), int(y), int(nx), int(ny), k < 4 ? P::or_ : P::ambre);
+            x = nx; y = ny;
         }
-    t.ovale(X(20), Y(13), 12 * s, 10 * s, P::rouge);
-    t.ovale(X(20), Y(21 + ouvre * 0.5), 8.5 * s, 5.5 * s, P::corail);
-    // jaw and teeth
-    t.rect(int(X(14)), int(Y(25 + ouvre)), int(12 * s), int(std::max(1.0, 1.2 * s)), P::contour);
-    for (double x = 14.5; x < 26; x += 2.5)
-        t.px(int(X(x)), int(Y(25 + ouvre) + 1.2 * s), P::creme);
-    if (ouvre > 0.5) t.rect(int(X(15)), int(Y(24.5)), int(10 * s), int(ouvre * s), P::sang);
-    t.relief();
-    // brow ridge and forehead scales
-    for (int k = 0; k < 3; ++k)
-        t.ovale(X(16 + k * 4), Y(6), 1.5 * s, 1.2 * s, P::or_);
-    t.ovale(X(17), Y(27.5 - 2), 1.0 * s, 0.8 * s, P::contour);
-    t.ovale(X(23), Y(27.5 - 2), 1.0 * s, 0.8 * s, P::contour);
-    oeil(t, X(13), Y(12), 2.3 * s, phase >= 2 ? P::rouge : P::or_, phase, true);
-    oeil(t, X(27), Y(12), 2.3 * s, phase >= 2 ? P::rouge : P::or_, phase, false);
-    if (grand) {
-        // the pearl of the great dragon above the brow
-        t.disque(X(20), Y(9.5), 1.8 * s, P::jadePale);
-        t.px(int(X(19.5)), int(Y(8.8)), P::blanc);
     }
 }
 
-void dragonTete(Toile &t, int i, int phase) { teteDragon(t, 0, 0, 1, i, 4, phase, false); }
-
-// A body ring of a dragon: a gold-rimmed disc whose scales roll as the body
-// snakes, with fins on both sides.
-void anneau(Toile &t, int i, double r, const Teinte &corps, const Teinte &bord)
+// A body ring of a parade dragon, seen from above: a segment of cloth over
+// its hoop, rows of scales rolling as the body snakes, a crest of fins down
+// the spine and a fringe of tassels swinging at both sides. No bright
+// centre: only bullets carry one.
+void anneau(Toile &t, int i, double r, const Teinte &corps, const Teinte &crete, QRgb frange)
 {
     const double c = t.l() / 2.0;
-    const double fin = onde(i, 8) * 2;
-    t.poly({{c - r + 1, c - 2 + fin}, {c - r + 1, c + 2 + fin}, {0.5, c + fin}}, P::jade);
-    t.poly({{c + r - 1, c - 2 - fin}, {c + r - 1, c + 2 - fin}, {2 * c - 0.5, c - fin}}, P::jade);
-    t.disque(c, c, r, bord.base);
-    t.disque(c, c, r - 1.6, corps.base);
-    for (int k = 0; k < 4; ++k) {
-        const double a = (k + i / 8.0) * 1.5708;
-        const double x = c + std::cos(a) * r * 0.45, y = c + std::sin(a) * r * 0.45;
-        t.ovale(x, y, r * 0.25, r * 0.2, corps.clair);
-        t.px(int(x), int(y + r * 0.2), corps.fonce);
+    const double sw = onde(i, 8);
+    // fringe tassels under the body's edge
+    for (int cote = -1; cote <= 1; cote += 2)
+        for (int k = 0; k < 3; ++k) {
+            const double y = c - r * 0.45 + k * r * 0.45;
+            const double x = c + cote * (r - 0.5);
+            const double bout = x + cote * (2.5 + ((k + i / 2) & 1)), dy = sw * cote * 0.8;
+            t.ligne(int(x), int(y), int(bout), int(y + dy), k == 1 ? P::fonce(frange) : frange);
+        }
+    t.ovale(c, c, r, r * 0.92, corps.fonce);
+    t.ovale(c - 0.5, c - 0.5, r - 1, r * 0.92 - 1, corps.base);
+    // scales: rows of small arcs, each lit above on the side facing the
+    // light, rolling down a row every four frames as the body snakes
+    const int roule = i % 4;
+    for (int rang = -4; rang <= 4; ++rang) {
+        const int y = int(c) + rang * 4 + roule - 2;
+        for (int x = int(c) - 9 + ((rang & 1) ? 2 : 0); x < c + r; x += 4) {
+            const auto sur = [&](int px, int py, QRgb v) { if (t.at(px, py) == corps.base) t.px(px, py, v); };
+            sur(x - 1, y, corps.fonce);
+            sur(x, y + 1, corps.fonce);
+            sur(x + 1, y + 1, corps.fonce);
+            sur(x + 2, y, corps.fonce);
+            if (x + y < 2 * c - 1) {
+                sur(x, y, corps.clair);
+                sur(x + 1, y - 1, corps.clair);
+            }
+        }
     }
-    t.relief();
-    t.disque(c, c, r * 0.22, bord.clair);
+    // the spine's crest, fins fluttering
+    for (int k = 0; k < 3; ++k) {
+        const double y = c - r * 0.7 + k * r * 0.6;
+        const double f = onde(i + k * 2, 8) * 0.8;
+        t.poly({{c - 1.5, y + 2}, {c + 1.5, y + 2}, {c + f, y - 1.5}}, k & 1 ? crete.base : crete.clair);
+        t.px(int(c), int(y + 1), crete.fonce);
+    }
 }
 
-void dragonAnneau(Toile &t, int i, int) { anneau(t, i, 7.5, {P::corail, P::rouge, P::bordeaux}, {P::creme, P::or_, P::ambre}); }
-void boss3Anneau(Toile &t, int i, int) { anneau(t, i, 9.5, {P::jadeClair, P::jade, P::jadeFonce}, {P::creme, P::or_, P::ambre}); }
+void dragonAnneau(Toile &t, int i, int) { anneau(t, i, 7.5, {P::corail, P::rouge, P::bordeaux}, {P::jadeClair, P::jade, P::jadeFonce}, P::or_); }
+void boss3Anneau(Toile &t, int i, int) { anneau(t, i, 9.5, {P::jadeClair, P::jade, P::jadeFonce}, {P::or_, P::ambre, P::bronze}, P::rouge); }
 
 void boss1(Toile &t, int i, int phase)
 {
