@@ -57,18 +57,18 @@ const std::map<std::string, double> EFFETS = {
 Niveau niveauDe(const Rangee &r)
 {
     if (r.type == "musique")
-        return {son::Mesure::Integree, -18.0, -4.0};
+        return {son::Mesure::Integree, -18.0, -5.0};
     if (r.type == "jingle")
         return {son::Mesure::Integree, -17.0, -4.0};
     if (r.type == "voix")
         return {son::Mesure::Momentanee, -13.2, -3.5};
     const std::string lanterne = "lanterne_";
     if (r.id.compare(0, lanterne.size(), lanterne) == 0) // a little brighter as the chain grows
-        return {son::Mesure::Momentanee, -23.0 + 0.2 * (std::stoi(r.id.substr(lanterne.size())) - 1), -6.0};
+        return {son::Mesure::Momentanee, -23.0 + 0.2 * (std::stoi(r.id.substr(lanterne.size())) - 1), -7.0};
     const auto it = EFFETS.find(r.id);
     if (it == EFFETS.end())
         throw std::runtime_error("no level for " + r.id);
-    return {son::Mesure::Momentanee, it->second, -6.0};
+    return {son::Mesure::Momentanee, it->second, -7.0};
 }
 
 // The loops play through the low-latency sound-effect path, which loops

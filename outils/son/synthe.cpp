@@ -92,8 +92,11 @@ void jouerNote(Tampon &t, const Note &n, Hasard &h)
         return;
     }
     const bool cloche = n.timbre == Timbre::Cloche;
-    const double attaque = n.timbre == Timbre::Flute ? 0.03 : 0.004;
-    const double relache = cloche ? 0.8 : (n.timbre == Timbre::Flute ? 0.08 : 0.05);
+    const bool souple = n.timbre == Timbre::Flute || n.timbre == Timbre::Orgue || n.timbre == Timbre::Erhu;
+    const double attaque = n.timbre == Timbre::Orgue ? 0.09 : n.timbre == Timbre::Erhu ? 0.05 : souple ? 0.03 : 0.004;
+    const double relache = cloche ? 0.8 : (souple ? 0.1 : 0.05);
+    // The fiddle's body: a broad resonance and no sizzle.
+    sonie::Biquad caisse = sonie::pointeBiquad(TAUX, 1100.0, 0.8, 6.0), doux = sonie::passeBasBiquad(TAUX, 3500.0);
     const long total = echantillon(n.duree + relache);
     const long tenue = echantillon(n.duree);
     std::vector<float> voix(static_cast<size_t>(total));
@@ -130,6 +133,19 @@ void jouerNote(Tampon &t, const Note &n, Hasard &h)
             v = std::sin(2.0 * PI * ph + indice * std::sin(2.0 * PI * phm));
             phm += dt * 3.5;
             phm -= std::floor(phm);
+            break;
+        }
+        case Timbre::Orgue:
+            // Reeds beat a little against a second set tuned a hair apart.
+            v = 0.6 * std::sin(2.0 * PI * ph) + 0.35 * std::sin(4.0 * PI * ph) + 0.25 * std::sin(6.0 * PI * ph)
+                + 0.12 * std::sin(8.0 * PI * ph) + 0.3 * std::sin(2.0 * PI * phm);
+            phm += dt * 1.003;
+            phm -= std::floor(phm);
+            break;
+        case Timbre::Erhu: {
+            double scie = 2.0 * ph - 1.0 - blep(ph, dt);
+            scie += 0.05 * h.bruit(); // the bow's rosin
+            v = 0.5 * doux(caisse(scie));
             break;
         }
         case Timbre::Koto: break;
@@ -185,23 +201,55 @@ void claveBois(Tampon &t, double debut, double volume, double hauteur)
     }
 }
 
-void gong(Tampon &t, double debut, double volume, double duree, double fondamentale)
+void gong(Tampon &t, double debut, double volume, double duree, double fondamentale, double glisse)
 {
     static const double partiels[][3] = {
         // ratio, level, decay speed
         {1.0, 1.0, 1.0}, {1.483, 0.6, 1.3}, {1.932, 0.5, 1.7}, {2.546, 0.35, 2.2},
         {2.966, 0.3, 2.6}, {3.720, 0.2, 3.5}, {4.431, 0.15, 4.5}, {5.31, 0.1, 6.0}};
     const long d = echantillon(debut), n = echantillon(duree);
+    double phases[8] = {};
     for (long i = 0; i < n; i++) {
         const double s = static_cast<double>(i) / TAUX;
+        const double courbe = std::pow(2.0, glisse * (1.0 - std::exp(-3.0 * s / duree)) / 12.0);
         double v = 0.0;
-        for (const auto &p : partiels) {
+        for (int k = 0; k < 8; k++) {
+            const auto &p = partiels[k];
             // A slow wobble of the pitch gives the gong its shimmer.
-            const double f = fondamentale * p[0] * (1.0 + 0.002 * std::sin(2.0 * PI * 0.7 * s * p[0]));
-            v += p[1] * std::sin(2.0 * PI * f * s) * std::exp(-s * p[2] * 3.0 / duree);
+            const double f = fondamentale * courbe * p[0] * (1.0 + 0.002 * std::sin(2.0 * PI * 0.7 * s * p[0]));
+            if (f >= 0.45 * TAUX)
+                continue;
+            phases[k] += f / TAUX;
+            phases[k] -= std::floor(phases[k]);
+            v += p[1] * std::sin(2.0 * PI * phases[k]) * std::exp(-s * p[2] * 3.0 / duree);
         }
         const double fin = std::min(1.0, (n - i) / (0.05 * TAUX));
         t.ajouter(d + i, volume * 0.35 * v * std::min(1.0, i / 200.0) * fin);
+    }
+}
+
+void cymbales(Tampon &t, double debut, double volume, double duree, Hasard &h)
+{
+    // Six detuned square partials, as in metal that does not ring true, over
+    // noise; both high-passed so only the sizzle and the clang are left.
+    static const double partiels[6] = {587.0, 845.0, 1031.0, 1367.0, 1735.0, 2452.0};
+    const long d = echantillon(debut), n = echantillon(duree + 0.05);
+    double ph[6] = {};
+    sonie::Biquad haut1 = sonie::passeHautBiquad(TAUX, 2500.0), haut2 = sonie::passeHautBiquad(TAUX, 2500.0);
+    sonie::Biquad corps = sonie::pointeBiquad(TAUX, 4200.0, 1.5, 6.0);
+    for (long i = 0; i < n; i++) {
+        const double s = static_cast<double>(i) / TAUX;
+        double v = 0.0;
+        for (int k = 0; k < 6; k++) {
+            ph[k] += partiels[k] / TAUX;
+            ph[k] -= std::floor(ph[k]);
+            v += ph[k] < 0.5 ? 0.15 : -0.15;
+        }
+        v += 0.6 * h.bruit();
+        v = corps(haut2(haut1(v)));
+        const double env = std::min(1.0, i / 30.0) * (0.35 * std::exp(-s * 40.0) + 0.65 * std::exp(-s * 3.0 / duree));
+        const double fin = s > duree ? std::max(0.0, 1.0 - (s - duree) / 0.05) : 1.0;
+        t.ajouter(d + i, volume * v * env * fin);
     }
 }
 
@@ -267,7 +315,8 @@ void souffle(Tampon &t, double debut, double duree, double f0, double f1, double
     for (long i = 0; i < n; i++) {
         const double u = static_cast<double>(i) / n;
         const double f = f0 * std::pow(f1 / f0, u);
-        const double g = 2.0 * std::sin(PI * std::min(f, 8000.0) / TAUX);
+        // This filter holds steady only below a sixth of the rate.
+        const double g = 2.0 * std::sin(PI * std::min({f, 8000.0, TAUX / 6.0}) / TAUX);
         const double x = h.bruit();
         lp += g * bp;
         bp += g * (x - lp - 0.5 * bp);

@@ -300,7 +300,7 @@ private slots:
 
     // Sounds heard together, in the order the ear expects: each louder one
     // at least `ecart` LU over the other, both at the player's volumes. 'M'
-    // is the loudest 400 ms, 'S' the loudest 3 s.
+    // is the loudest 400 ms, 'S' the loudest 3 s, 'I' the whole track.
     void rapports_data()
     {
         QTest::addColumn<QString>("fort");
@@ -312,11 +312,16 @@ private slots:
         QTest::newRow("READY over the takeoff") << "voix_pret M" << "depart M" << 1.0 << 4.0;
         QTest::newRow("WARNING over the alert") << "voix_attention M" << "alerte M" << 1.0 << 4.0;
         QTest::newRow("BRAVO over the stage clear") << "voix_bravo M" << "etape M" << VOLUME_MUSIQUE << 4.0;
+        // Over the music they start on: its level, and its loudest 3 s as the
+        // player leaves them under a voice.
         const char *musiques[] = {"niveau1", "niveau2", "niveau3", "niveau4", "niveau5", "niveau6", "boss", "urgence"};
         for (const char *m : musiques)
-            for (const char *v : {"voix_pret", "voix_partez", "voix_attention"})
+            for (const char *v : {"voix_pret", "voix_partez", "voix_attention"}) {
                 QTest::newRow(qPrintable(QStringLiteral("%1 over %2").arg(v, m)))
-                    << QStringLiteral("%1 M").arg(v) << QStringLiteral("%1 S").arg(m) << VOLUME_MUSIQUE << 4.0;
+                    << QStringLiteral("%1 M").arg(v) << QStringLiteral("%1 I").arg(m) << VOLUME_MUSIQUE << 4.0;
+                QTest::newRow(qPrintable(QStringLiteral("%1 over the loudest of %2").arg(v, m)))
+                    << QStringLiteral("%1 M").arg(v) << QStringLiteral("%1 S").arg(m) << VOLUME_MUSIQUE * RETRAIT << 4.0;
+            }
     }
 
     void rapports()
@@ -327,7 +332,7 @@ private slots:
         QFETCH(double, ecart);
         auto lire = [this](const QString &quoi) {
             const sonie::Mesures m = mesures(quoi.section(QLatin1Char(' '), 0, 0));
-            return quoi.endsWith(QLatin1Char('M')) ? m.momentanee : m.courtTerme;
+            return quoi.endsWith(QLatin1Char('M')) ? m.momentanee : quoi.endsWith(QLatin1Char('S')) ? m.courtTerme : m.integree;
         };
         const double a = lire(fort), b = lire(faible) + sonie::versDb(volumeFaible);
         qInfo("%.1f over %.1f", a, b);
