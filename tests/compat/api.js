@@ -50,6 +50,7 @@ function versionPlusRecente(a, b) {
 // Null when the box has it, else why not.
 function tropRecent(depuis) {
     if (!depuis || depuis === "-") return null;
+    if (depuis === "bouchon") return "the desktop stand-in's own, not the box's";
     var p = depuis.split("/");
     var module = p[0], version = p[1];
     if (module === "QML") return null;
@@ -441,7 +442,13 @@ function membre(type, nom) {
                     trouve = { sorte: "propriete", depuis: "-", type: t };
                 } else if (mb.sorte === "signal") {
                     trouve = { sorte: "signal", depuis: "-", params: mb.params.map(function (x) { return { nom: x.nom, type: x.type }; }) };
-                } else if (mb.sorte === "fonction") trouve = { sorte: "methode", depuis: "-" };
+                } else if (mb.sorte === "fonction") {
+                    // A stand-in's own functions are not the box's.
+                    var bouchon = type.document && Object.keys(modulesLocaux).some(function (m) {
+                        return type.document.dossier === modulesLocaux[m];
+                    });
+                    trouve = { sorte: "methode", depuis: bouchon ? "bouchon" : "-" };
+                }
             });
             if (trouve) return trouve;
             type = type.base;

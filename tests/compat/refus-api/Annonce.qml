@@ -3,6 +3,7 @@
 import QtQuick 2.4
 import QtMultimedia 5.4
 import Qt.labs.settings 1.0
+import fbx.application 1.0 as Boite
 import "outils.js" as Outils
 
 Item {
@@ -47,6 +48,12 @@ Item {
 
     Settings {
         id: reglages
+    }
+
+    Boite.Settings {
+        id: boite
+
+        onReady: boite.ecrire("cle") // refus: boite.ecrire is the desktop stand-in's own
     }
 
     Audio {
