@@ -43,6 +43,13 @@ var TOUCHES = {
 // The help line of each screen: its y and its list, by family where it differs.
 var LIGNES = {
     tableau: { y: 252, liste: [["gauche_droite", /*cle*/ "help|MODE"], ["retour", /*cle*/ "BACK"]] },
+    // The same tables when the one shown has its first place's replay.
+    tableau_rediffusion: {
+        y: 252,
+        liste: [["tir", /*cle*/ "help|WATCH"], ["gauche_droite", /*cle*/ "help|MODE"], ["retour", /*cle*/ "BACK"]]
+    },
+    // Under PAUSE over a replay, clear of the centre message.
+    rediffusion: { y: 136, liste: [["tir", /*cle*/ "help|FAST"], ["retour", /*cle*/ "BACK"]] },
     regles: {
         y: 220,
         tv: [["voler", /*cle*/ "help|FLY"], ["tir", /*cle*/ "help|SHOOT"], ["pause", /*cle*/ "PAUSE"]],

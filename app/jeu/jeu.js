@@ -102,6 +102,13 @@ function entreeDuPas(entree, p, demo, touches, tirAuto, cible) {
     return entree;
 }
 
+// The mark over the zone when what is shown is not a game being played.
+function marque(demo, rediffusion) {
+    if (rediffusion)
+        return /*cle*/ "REPLAY";
+    return demo ? /*cle*/ "DEMO" : "";
+}
+
 // One step of the drawing state: shake and flash count down, the lean
 // follows Kavio's own one notch every 4 steps.
 function vieillir(s, p) {

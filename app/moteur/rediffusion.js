@@ -16,13 +16,18 @@
 //   which a continue was taken), empreintes (after steps 300, 600, ...) and
 //   fin { pas, score, niveau, issue "fin" | "gagne" | "quitte", empreinte }.
 //
-// `entrees` is a text of runs of equal steps. A run is its head, bits + 128 x
-// target kind (0 no target, 1 the previous run's target, 2 a new one), then
-// its steps - 1, then for a new target its moves along x and y from the
-// previous target (the first run starts from 0, 0), zigzagged (0, -1, 1, -2
-// ... as 0, 1, 2, 3 ...). Each number is written 5 bits a character, lowest
-// first, in CHIFFRES; a character from the upper half says more follow.
-// A run of held keys takes two to four characters.
+// `entrees` is a text of runs of steps with the same bits. A run is its
+// head, bits + 128 x its target kind, then its steps - 1, then:
+//   kind 0, no target, or 1, the previous run's last target held: nothing;
+//   kind 2, a new target held: its move from the previous target;
+//   kind 3, a target moving on every step (a dragged mouse, a finger): for
+//   each step, how its move from the step before differs from the move
+//   before that (0, 0 before the run's first), so that a steady drag costs
+//   little.
+// Targets start from 0, 0; a move is its x then its y. Signed numbers are
+// zigzagged (0, -1, 1, -2 ... as 0, 1, 2, 3 ...). Each number is written 5
+// bits a character, lowest first, in CHIFFRES; a character from the upper
+// half says more follow. A run of held keys takes two to four characters.
 
 var FORMAT = 1;
 var JEU = "fanalis";
@@ -37,6 +42,8 @@ var ISSUES = ["fin", "gagne", "quitte"];
 // The replays the save keeps: the last game played, and the first entry of
 // each mode's table (training has no table: its best game).
 var PLACES = ["derniere", "arcade", "entrainement", "defi", "caravane", "lune"];
+// Target kinds of a run.
+var SANS_CIBLE = 0, MEME_CIBLE = 1, CIBLE = 2, CIBLE_MOBILE = 3;
 
 // The session options a replay carries, as `creer` takes them.
 var OPTIONS = [
@@ -79,10 +86,15 @@ function enregistrer(o, version, tirAuto) {
         e.jour = String(o.jour);
     return {
         entete: e,
-        // Closed runs, five numbers each: bits, target or not, x, y, steps.
-        runs: zeros(5 * 512),
+        // Closed runs, six numbers each: bits, target kind, the target held
+        // (x, y), steps, and where a moving target's points begin.
+        runs: zeros(6 * 1024),
         n: 0,
-        touches: -1, avec: false, x: 0, y: 0, compte: 0,
+        // The targets of the moving runs, x and y for each of their steps.
+        points: zeros(2 * 4096),
+        np: 0,
+        // The run in progress; x, y its last target.
+        touches: -1, sorte: SANS_CIBLE, x: 0, y: 0, compte: 0, debut: 0,
         empreintes: zeros(64),
         ne: 0,
         continues: [],
@@ -99,30 +111,63 @@ function poser(l, i, v) {
 function fermer(r) {
     if (r.compte === 0)
         return;
-    var k = 5 * r.n;
-    poser(r.runs, k + 4, r.compte);
+    var k = 6 * r.n;
+    poser(r.runs, k + 5, r.debut);
     r.runs[k] = r.touches;
-    r.runs[k + 1] = r.avec ? 1 : 0;
+    r.runs[k + 1] = r.sorte;
     r.runs[k + 2] = r.x;
     r.runs[k + 3] = r.y;
+    r.runs[k + 4] = r.compte;
     r.n += 1;
+}
+
+function ouvrir(r, touches, sorte, x, y) {
+    fermer(r);
+    r.touches = touches;
+    r.sorte = sorte;
+    r.x = x;
+    r.y = y;
+    r.compte = 1;
+}
+
+function point(r, x, y) {
+    poser(r.points, r.np + 1, y);
+    r.points[r.np] = x;
+    r.np += 2;
+    r.x = x;
+    r.y = y;
 }
 
 // The step just made by `p` with `entree`; the list the step returned is
 // not kept.
 function noter(r, p, entree) {
-    var c = entree.cible, avec = !!c;
-    var touches = entree.touches | 0;
-    var x = avec ? Partie.unites(c.x) : 0, y = avec ? Partie.unites(c.y) : 0;
-    if (touches === r.touches && avec === r.avec && x === r.x && y === r.y) {
-        r.compte += 1;
+    var c = entree.cible, touches = entree.touches | 0;
+    if (!c) {
+        if (touches === r.touches && r.sorte === SANS_CIBLE)
+            r.compte += 1;
+        else
+            ouvrir(r, touches, SANS_CIBLE, 0, 0);
     } else {
-        fermer(r);
-        r.touches = touches;
-        r.avec = avec;
-        r.x = x;
-        r.y = y;
-        r.compte = 1;
+        var x = Partie.unites(c.x), y = Partie.unites(c.y);
+        if (touches !== r.touches || r.sorte === SANS_CIBLE) {
+            ouvrir(r, touches, CIBLE, x, y);
+        } else if (x === r.x && y === r.y) {
+            if (r.sorte === CIBLE)
+                r.compte += 1;
+            else
+                ouvrir(r, touches, CIBLE, x, y);
+        } else if (r.sorte === CIBLE_MOBILE || r.compte === 1) {
+            // A target held one step that moves on is the start of a drag.
+            if (r.sorte === CIBLE) {
+                r.sorte = CIBLE_MOBILE;
+                r.debut = r.np;
+                point(r, r.x, r.y);
+            }
+            point(r, x, y);
+            r.compte += 1;
+        } else {
+            ouvrir(r, touches, CIBLE, x, y);
+        }
     }
     r.pas += 1;
     if (r.pas % PERIODE === 0)
@@ -146,19 +191,30 @@ function zigzag(d) {
     return d >= 0 ? 2 * d : -2 * d - 1;
 }
 
-function coder(runs, n) {
-    var s = [], px = 0, py = 0;
-    for (var i = 0; i < n; i++) {
-        var k = 5 * i, sorte = 0;
-        if (runs[k + 1])
-            sorte = runs[k + 2] === px && runs[k + 3] === py ? 1 : 2;
+function coder(r) {
+    var s = [], runs = r.runs, pts = r.points, px = 0, py = 0;
+    for (var i = 0; i < r.n; i++) {
+        var k = 6 * i, sorte = runs[k + 1], compte = runs[k + 4];
+        if (sorte === CIBLE && runs[k + 2] === px && runs[k + 3] === py)
+            sorte = MEME_CIBLE;
         chiffrer(s, runs[k] + 128 * sorte);
-        chiffrer(s, runs[k + 4] - 1);
-        if (sorte === 2) {
+        chiffrer(s, compte - 1);
+        if (sorte === CIBLE) {
             chiffrer(s, zigzag(runs[k + 2] - px));
             chiffrer(s, zigzag(runs[k + 3] - py));
             px = runs[k + 2];
             py = runs[k + 3];
+        } else if (sorte === CIBLE_MOBILE) {
+            var vx = 0, vy = 0;
+            for (var j = runs[k + 5]; j < runs[k + 5] + 2 * compte; j += 2) {
+                var mx = pts[j] - px, my = pts[j + 1] - py;
+                chiffrer(s, zigzag(mx - vx));
+                chiffrer(s, zigzag(my - vy));
+                vx = mx;
+                vy = my;
+                px = pts[j];
+                py = pts[j + 1];
+            }
         }
     }
     return s.join("");
@@ -171,7 +227,7 @@ function terminer(r, p, issue) {
     var d = {};
     for (var c in r.entete)
         d[c] = r.entete[c];
-    d.entrees = coder(r.runs, r.n);
+    d.entrees = coder(r);
     d.continues = r.continues.slice();
     d.empreintes = r.empreintes.slice(0, r.ne);
     d.fin = { pas: r.pas, score: p.score, niveau: p.niveau, issue: issue, empreinte: Partie.empreinte(p) };
@@ -184,10 +240,13 @@ function texte(d) {
 
 // --- Reading
 
-// The runs of `entrees` as five numbers each (as recorded), or the reason
-// they are unusable. `attendus` is the number of steps they must give.
+// The runs of `entrees` as five numbers each, bits, target or not, x, y and
+// steps (a moving target's run gives one run a step), or the reason they are
+// unusable. `attendus` is the number of steps they must give.
 function decoder(s, attendus) {
     var runs = [], i = 0, pas = 0, px = 0, py = 0;
+    // A number, -1 where the text ends first, -2 for a foreign character or
+    // too large a number.
     function nombre() {
         var v = 0, f = 1;
         for (var k = 0; k < 7; k++) {
@@ -203,31 +262,51 @@ function decoder(s, attendus) {
         }
         return -2;
     }
-    function dezigzag(z) {
+    function signe(z) {
         return z % 2 === 0 ? z / 2 : -(z + 1) / 2;
     }
+    // The two numbers of a move, or the reason they are missing.
+    var dx = 0, dy = 0;
+    function deplacement() {
+        var zx = nombre(), zy = nombre();
+        if (zx === -2 || zy === -2)
+            return "damaged inputs";
+        if (zx < 0 || zy < 0)
+            return "truncated inputs";
+        dx = signe(zx);
+        dy = signe(zy);
+        return "";
+    }
     while (i < s.length) {
-        var tete = nombre(), compte = nombre() + 1, sorte = Math.floor(tete / 128);
-        var x = 0, y = 0;
-        if (sorte === 2) {
-            var zx = nombre(), zy = nombre();
-            if (zx < 0 || zy < 0)
-                return zx === -2 || zy === -2 ? "damaged inputs" : "truncated inputs";
-            px += dezigzag(zx);
-            py += dezigzag(zy);
-        }
-        if (tete === -2 || compte === -1 || sorte > 2)
+        var tete = nombre(), compte = tete < 0 ? -1 : nombre() + 1, sorte = Math.floor(tete / 128);
+        if (tete === -2 || compte === -1 || sorte > CIBLE_MOBILE)
             return "damaged inputs";
         if (tete < 0 || compte <= 0)
             return "truncated inputs";
-        if (sorte > 0) {
-            x = px;
-            y = py;
-        }
         pas += compte;
         if (pas > attendus)
             return "damaged inputs";
-        runs.push(tete % 128, sorte > 0 ? 1 : 0, x, y, compte);
+        var bits = tete % 128, faute = "";
+        if (sorte === CIBLE_MOBILE) {
+            var vx = 0, vy = 0;
+            for (var j = 0; j < compte; j++) {
+                if ((faute = deplacement()) !== "")
+                    return faute;
+                vx += dx;
+                vy += dy;
+                px += vx;
+                py += vy;
+                runs.push(bits, 1, px, py, 1);
+            }
+            continue;
+        }
+        if (sorte === CIBLE) {
+            if ((faute = deplacement()) !== "")
+                return faute;
+            px += dx;
+            py += dy;
+        }
+        runs.push(bits, sorte === SANS_CIBLE ? 0 : 1, px, py, compte);
     }
     return pas < attendus ? "truncated inputs" : runs;
 }

@@ -18,7 +18,7 @@ TestCase {
                  "THE MARKET", "THE BRIDGE", "THE HARBOR", "THE PAGODA", "THE MOON"] },
         { largeur: 236, ou: "play zone",
           cles: ["LAMPION JUNK", "PAPER TIGER", "GREAT PARADE DRAGON", "LANTERN KING",
-                 "BRONZE BELL", "JADE HARE", "SHOT MAX", "SHOT {n}/4", "BOMB +1", "EXTRA LIFE"] },
+                 "BRONZE BELL", "JADE HARE", "SHOT MAX", "SHOT {n}/4", "BOMB +1", "EXTRA LIFE", "DEMO", "REPLAY"] },
         { largeur: 264, ou: "panel of the achievements screen",
           cles: Succes.LISTE.map(function (d) { return d.en[0]; }) },
         // Descriptions are broken into lines above the UNLOCKED line.
@@ -75,7 +75,7 @@ TestCase {
     }
 
     function test_cles() {
-        compare(cles.length, 268);
+        compare(cles.length, 271);
         compare(Index.disponibles[0], "en");
         compare(String(Langue.dossier), "qrc:/app/i18n/", "catalogues are read beside Langue");
     }

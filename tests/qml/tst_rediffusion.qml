@@ -21,7 +21,8 @@ TestCase {
         var entree = { touches: 0, cible: null };
         while (p.pas < max) {
             entree.touches = script[s].touches;
-            entree.cible = script[s].cible || null;
+            var c = script[s].cible || null;
+            entree.cible = typeof c === "function" ? c(p.pas) : c;
             Partie.pas(p, entree);
             Rediffusion.noter(r, p, entree);
             if (--reste === 0) {
@@ -45,13 +46,18 @@ TestCase {
                                    { n: 40, touches: 17 }, { n: 30, touches: 16 + 64 }]
     // Sitting still at the bottom without firing: the bullets come.
     readonly property var attendre: [{ n: 1, touches: 0 }]
-    // The pointer steers along a square while fire is held; a key held now
-    // and then (the pointer is then ignored).
+    // The pointer steers along a square while fire is held, with a key held
+    // now and then (the pointer is then ignored), then drags along a loop.
     readonly property var pointeur: [{ n: 90, touches: 16, cible: { x: 40.3, y: 200.5 } },
                                      { n: 90, touches: 16, cible: { x: 200.7, y: 200.5 } },
                                      { n: 20, touches: 20, cible: { x: 200.7, y: 120.25 } },
                                      { n: 90, touches: 16, cible: { x: 200.7, y: 120.25 } },
-                                     { n: 90, touches: 48, cible: { x: 40.3, y: 120.125 } }]
+                                     { n: 90, touches: 48, cible: { x: 40.3, y: 120.125 } },
+                                     { n: 240, touches: 16, cible: boucle }]
+
+    function boucle(pas) {
+        return { x: 120 + 60 * Math.cos(pas / 15), y: 180 + 30 * Math.sin(pas / 11) };
+    }
 
     function test_enregistrerPuisVerifier_data() {
         return [
@@ -90,12 +96,16 @@ TestCase {
         }
     }
 
-    // A run of held keys costs two to four characters.
+    // A run of held keys costs two to four characters, a step of a dragged
+    // pointer about four.
     function test_entreesCompactes() {
         var d = jouer({ mode: "arcade", niveau: 2, difficulte: 1, vies: 5, graine: 9 }, tisser, 3100, 0).d;
         var runs = Rediffusion.decoder(d.entrees, d.fin.pas).length / 5;
         compare(runs, 50);
         verify(d.entrees.length <= 3 * runs, d.entrees.length + " characters");
+        d = jouer({ mode: "entrainement", niveau: 1, difficulte: 1, vies: 3, graine: 9 },
+                  [{ n: 600, touches: 16, cible: boucle }], 600, 0).d;
+        verify(d.entrees.length <= 4 * 600, d.entrees.length + " characters");
     }
 
     // Steps given one by one, as recorded.
@@ -107,19 +117,20 @@ TestCase {
         return l;
     }
 
+    // Steps as runs of held targets, coded.
     function recoder(pas) {
         var runs = [], n = 0;
         for (var i = 0; i < pas.length; i++) {
-            var k = 5 * (n - 1);
-            if (n > 0 && runs[k] === pas[i][0] && runs[k + 1] === pas[i][1] && runs[k + 2] === pas[i][2]
+            var k = 6 * (n - 1), sorte = pas[i][1] ? 2 : 0;
+            if (n > 0 && runs[k] === pas[i][0] && runs[k + 1] === sorte && runs[k + 2] === pas[i][2]
                     && runs[k + 3] === pas[i][3]) {
                 runs[k + 4] += 1;
             } else {
-                runs.push(pas[i][0], pas[i][1], pas[i][2], pas[i][3], 1);
+                runs.push(pas[i][0], sorte, pas[i][2], pas[i][3], 1, 0);
                 n += 1;
             }
         }
-        return Rediffusion.coder(runs, n);
+        return Rediffusion.coder({ runs: runs, n: n, points: [] });
     }
 
     function copie(d) {
