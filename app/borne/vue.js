@@ -5,6 +5,7 @@
 .import "../moteur/classements.js" as Classements
 .import "../moteur/rediffusion.js" as Rediffusion
 .import "../son/catalogue.js" as Catalogue
+.import "horloge.js" as Horloge
 
 // The cabinet on screen, as operations over the view `v` (the Borne item):
 // it applies the cabinet's orders, steps the cabinet, the banner and the
@@ -66,21 +67,28 @@ function ordre(v, o) {
     switch (o.sorte) {
     case "depart":
         b.partie = null;
+        v.vitesse = o.vitesse || Horloge.VITESSE_PLEINE;
         if (jeu) {
             jeu.demo = false;
+            jeu.pratique = o.aidee === true;
+            jeu.coeurToujours = o.coeur === "toujours";
             jeu.record = Stockage.meilleur(b.scores, o.mode === "entrainement" ? "arcade" : o.mode);
             jeu.demarrer({ mode: o.mode, niveau: o.niveau, difficulte: o.difficulte, vies: o.vies,
-                           graine: o.graine, jour: o.jour });
+                           graine: o.graine, aides: o.aides, jour: o.jour });
             b.partie = jeu.partie;
         }
-        if (pf)
+        // An aided practice game counts for no achievement and no statistic.
+        if (pf && !o.aidee)
             pf.debutPartie(o.mode);
         jouer(v, "depart");
         jouer(v, "voix_pret");
         break;
     case "demo":
+        v.vitesse = Horloge.VITESSE_PLEINE;
         if (jeu) {
             jeu.demo = true;
+            jeu.pratique = false;
+            jeu.coeurToujours = false;
             jeu.record = Stockage.meilleur(b.scores, "arcade");
             jeu.demarrer({ mode: o.mode, niveau: o.niveau, graine: o.graine });
         }
@@ -89,6 +97,8 @@ function ordre(v, o) {
         var d = Borne.rediffusionPremiere(b, o.table);
         if (jeu && d) {
             jeu.demo = false;
+            jeu.pratique = false;
+            jeu.coeurToujours = false;
             jeu.record = Stockage.meilleur(b.scores, d.mode === "entrainement" ? "arcade" : d.mode);
             jeu.regarder(d);
         }
@@ -239,7 +249,7 @@ function garderPartie(v) {
     if (!d)
         return;
     var m = v.memoire;
-    if (Rediffusion.garderPartie(m.rediffusions, d))
+    if (Rediffusion.garderPartie(m.rediffusions, d, !v.jeu.pratique))
         m.garderRediffusions();
     else
         console.warn("Rediffusion : " + Rediffusion.texte(d).length + " caracteres, plus de "
@@ -265,7 +275,8 @@ function evenements(v, liste) {
     }
     var pf = v.plateforme, m = v.memoire;
     if (pf) {
-        pf.evenements(liste, jeu.partie);
+        if (!jeu.pratique)
+            pf.evenements(liste, jeu.partie);
         pf.scene(b.scene, b.mode, jeu.partie);
     }
     var progres = false;
@@ -320,6 +331,12 @@ function pas(v) {
     }
     if (jeu && jeu.partie && jeu.rediffusionFinie)
         appliquer(v, Borne.rediffusionFinie(b));
+}
+
+// Steps per second of the clock: a practice game may run slowed; pause,
+// CONTINUE? and the menus always run at full speed.
+function pasParSeconde(v) {
+    return v.b && v.b.scene === "partie" ? Horloge.PAR_SECONDE * v.vitesse / Horloge.VITESSE_PLEINE : Horloge.PAR_SECONDE;
 }
 
 function dessiner(v) {

@@ -25,6 +25,10 @@ Item {
     // A replay plays, and it has given its last step.
     readonly property bool rediffusion: prive.lecture !== null
     property bool rediffusionFinie: false
+    // An aided practice game, marked as such.
+    property bool pratique: false
+    // Kavio's heart shows all game long, not only in slow flight.
+    property bool coeurToujours: false
     // Held input bits, set by the cabinet before each step.
     property int touches: 0
     // Pointer target { x, y } in pixels of the play zone, or null.
@@ -166,7 +170,7 @@ Item {
         } else {
             kavio.visible = false;
         }
-        if (vole && j.lent)
+        if (vole && (j.lent || coeurToujours))
             coeur.poser("coeur", Sprites.image("coeur", t), kx, ky);
         else
             coeur.visible = false;
@@ -175,9 +179,11 @@ Item {
         else
             bouclier.visible = false;
 
+        // The flash is a shockwave drawn round the middle of its picture,
+        // which is the zone's size: that middle goes on Kavio.
         var f = Regles.eclair(s, p);
         if (f >= 0)
-            eclair.poser("bombe_eclair", Sprites.image("bombe_eclair", f), 0, 0);
+            eclair.poser("bombe_eclair", Sprites.image("bombe_eclair", f), kx - zone.width / 2, ky - zone.height / 2);
         else
             eclair.visible = false;
 
@@ -274,6 +280,7 @@ Item {
             niveau = 0;
             oublierMessages();
             marque.visible = false;
+            marqueCoups.visible = false;
             hud.visible = false;
         }
 
@@ -297,7 +304,7 @@ Item {
             panneau.visible = false;
         }
 
-        // The centre message, the tally panel and the mark.
+        // The centre message, the tally panel and the mark of the game.
         function messages(p) {
             var m = Regles.message(p);
             if (m !== message || p.niveau !== niveauMessage) {
@@ -322,7 +329,14 @@ Item {
             }
             bilanMontre = b;
             panneau.visible = b;
-            marque.visible = marque.cle !== "" && Math.floor(root.image / 30) % 2 === 0;
+            var cle = Regles.marque(root.demo, root.rediffusion, root.pratique, root.image);
+            marque.visible = cle !== "";
+            if (cle !== "" && cle !== marque.cle)
+                marque.cle = cle;
+            var coups = Regles.coupsMontres(p, root.pratique);
+            marqueCoups.visible = coups >= 0;
+            if (coups >= 0 && coups !== marqueCoups.n)
+                marqueCoups.n = coups;
         }
 
         function texteMessage(m, p) {
@@ -510,13 +524,24 @@ Item {
             Texte {
                 id: marque
 
-                readonly property string cle: Regles.marque(root.demo, root.rediffusion)
+                property string cle: ""
 
                 x: 120 - Math.floor(width / 2)
                 y: 30
                 visible: false
                 style: "ambre"
                 texte: cle !== "" ? Langue.t(cle) : ""
+            }
+
+            Texte {
+                id: marqueCoups
+
+                property int n: 0
+
+                x: 120 - Math.floor(width / 2)
+                y: 41
+                visible: false
+                texte: Langue.t("HITS {n}", { n: n })
             }
         }
     }

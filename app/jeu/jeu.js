@@ -102,13 +102,6 @@ function entreeDuPas(entree, p, demo, touches, tirAuto, cible) {
     return entree;
 }
 
-// The mark over the zone when what is shown is not a game being played.
-function marque(demo, rediffusion) {
-    if (rediffusion)
-        return /*cle*/ "REPLAY";
-    return demo ? /*cle*/ "DEMO" : "";
-}
-
 // One step of the drawing state: shake and flash count down, the lean
 // follows Kavio's own one notch every 4 steps.
 function vieillir(s, p) {
@@ -312,6 +305,20 @@ var BALLES = ["balle0", "balle1"];
 // Which still picture a bullet shows: colour x frames + its frame at its age.
 function imageBalle(a, b) {
     return b.c * a.images(BALLES[0]) + a.image(BALLES[b.c], b.t);
+}
+
+// The one mark over the play zone, a text key or "" for none: DEMO in the
+// demo and REPLAY in a replay, on during alternate 30-frame periods;
+// PRACTICE all through an aided practice game.
+function marque(demo, rediffusion, pratique, image) {
+    if (demo || rediffusion)
+        return Math.floor(image / 30) % 2 !== 0 ? "" : (rediffusion ? /*cle*/ "REPLAY" : /*cle*/ "DEMO");
+    return pratique ? /*cle*/ "PRACTICE" : "";
+}
+
+// The hits taken shown under the mark of an invincible practice game, -1 for none.
+function coupsMontres(p, pratique) {
+    return pratique && p.aides.invincible ? p.coups : -1;
 }
 
 // Which centre message shows: "" none, "depart" (stage and name), "pret",

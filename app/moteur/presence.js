@@ -49,6 +49,7 @@ var AILLEURS = {
     rediffusion: "#Etat_Records",
     modes: "#Etat_Menus",
     options: "#Etat_Menus",
+    pratique: "#Etat_Menus",
     galerie: "#Etat_Menus",
     sontest: "#Etat_Menus"
 };

@@ -10,7 +10,8 @@
 //
 // A replay is one JSON text, its fields in this order:
 //   format 1, jeu "fanalis", version (the program's), the session options
-//   as `creer` takes them (mode, niveau, difficulte, vies, graine), tirAuto
+//   as `creer` takes them (mode, niveau, difficulte, vies, graine, and aides
+//   in training), tirAuto
 //   (fire held for the player: already in the bits), jour (the daily
 //   challenge's day); entrees (the runs below), continues (the steps after
 //   which a continue was taken), empreintes (after steps 300, 600, ...) and
@@ -51,7 +52,9 @@ var OPTIONS = [
     ["niveau", function (v) { return entier(v, 1, 6); }],
     ["difficulte", function (v) { return entier(v, 0, 2); }],
     ["vies", function (v) { return entier(v, 2, 5); }],
-    ["graine", function (v) { return entier(v, 0, 4294967295); }]
+    ["graine", function (v) { return entier(v, 0, 4294967295); }],
+    // Training's practice aids, read by the session itself.
+    ["aides", function (v) { return v === undefined || v === null || (typeof v === "object" && !Array.isArray(v)); }]
 ];
 
 var VALEURS = (function () {
@@ -505,15 +508,16 @@ function ecrireGardees(g) {
 }
 
 // The replay of a game just ended becomes the last one, and training's own
-// when it beats it. False, and nothing kept, when its text is too long.
-function garderPartie(g, d) {
+// when it beats it and `compte` (an aided practice game counts for nothing).
+// False, and nothing kept, when its text is too long.
+function garderPartie(g, d, compte) {
     var t = texte(d);
     if (t.length > TAILLE_MAX)
         return false;
     var k = { texte: t, d: d };
     g.derniere = k;
     var e = g.entrainement;
-    if (d.mode === "entrainement" && (!e || d.fin.score > e.d.fin.score))
+    if (compte && d.mode === "entrainement" && (!e || d.fin.score > e.d.fin.score))
         g.entrainement = k;
     return true;
 }

@@ -106,7 +106,7 @@ private slots:
             QVERIFY(avant.lire());
             QSignalSpy changements(avant.memoire(), SIGNAL(changement()));
             derniere = avant.evaluer(partie + QStringLiteral(
-                " Rediffusion.garderPartie(rediffusions, d); Rediffusion.garderPremiere(rediffusions, 'arcade');"
+                " Rediffusion.garderPartie(rediffusions, d, true); Rediffusion.garderPremiere(rediffusions, 'arcade');"
                 " garderRediffusions(); rediffusions.derniere.texte")).toString();
             QVERIFY(derniere.startsWith(QStringLiteral("{\"format\":1,")));
             QVERIFY(fichier().contains("rediffusions="));

@@ -65,6 +65,9 @@ TestCase {
               script: attendre, max: 3000, continues: 2, issue: "quitte", fins: 2 },
             { tag: "training with the pointer", o: { mode: "entrainement", niveau: 3, difficulte: 1, vies: 3, graine: 15839 },
               script: pointeur, max: 3000, continues: 0, issue: "quitte", fins: 0 },
+            { tag: "training at the boss's last phase, invincible", o: { mode: "entrainement", niveau: 2, difficulte: 1, vies: 3,
+              graine: 77, aides: { depart: "boss", phase: 9, invincible: true } },
+              script: attendre, max: 2000, continues: 0, issue: "quitte", fins: 0 },
             { tag: "daily challenge lost", o: { mode: "defi", niveau: 4, difficulte: 1, vies: 3, graine: 123456789, jour: "20261218" },
               script: attendre, max: 20000, continues: 0, issue: "fin", fins: 1 },
             { tag: "boss caravan", o: { mode: "caravane", niveau: 1, difficulte: 0, vies: 3, graine: 23758 },
@@ -83,6 +86,7 @@ TestCase {
         compare([d.format, d.jeu, d.version, d.mode, d.niveau, d.graine, d.tirAuto],
                 [1, "fanalis", "essai", c.o.mode, c.o.niveau, c.o.graine, false]);
         compare(d.jour, c.o.jour);
+        compare(d.aides, c.o.aides);
         var t = Rediffusion.texte(d);
         var v = Rediffusion.verifier(t);
         compare(v.ligne, "ok " + j.p.score + " " + j.p.pas);
@@ -228,10 +232,12 @@ TestCase {
         var e2 = jouer({ mode: "entrainement", niveau: 2, difficulte: 1, vies: 3, graine: 6 }, attendre, 600, 0).d;
         verify(e1.fin.score > e2.fin.score);
         var g = Rediffusion.gardeesVides();
-        verify(Rediffusion.garderPartie(g, a));
+        verify(Rediffusion.garderPartie(g, a, true));
         Rediffusion.garderPremiere(g, "arcade");
-        verify(Rediffusion.garderPartie(g, e1));
-        verify(Rediffusion.garderPartie(g, e2));
+        verify(Rediffusion.garderPartie(g, e2, false));
+        compare([g.derniere.d, g.entrainement], [e2, null], "an aided practice game is only the last one");
+        verify(Rediffusion.garderPartie(g, e1, true));
+        verify(Rediffusion.garderPartie(g, e2, true));
         compare([g.derniere.d, g.arcade.d, g.entrainement.d], [e2, a, e1]);
 
         var lu = Rediffusion.lireGardees(Rediffusion.ecrireGardees(g));
@@ -251,7 +257,7 @@ TestCase {
         // Too long a replay is not kept at all.
         var trop = copie(a);
         trop.version = new Array(262144).join("x");
-        verify(!Rediffusion.garderPartie(g, trop));
+        verify(!Rediffusion.garderPartie(g, trop, true));
         compare(g.derniere.d, e2);
     }
 
@@ -259,7 +265,7 @@ TestCase {
     function test_premiere() {
         var d = jouer({ mode: "defi", niveau: 1, difficulte: 1, vies: 3, graine: 5, jour: "20261218" }, tisser, 700, 0).d;
         var g = Rediffusion.gardeesVides();
-        Rediffusion.garderPartie(g, d);
+        Rediffusion.garderPartie(g, d, true);
         Rediffusion.garderPremiere(g, "defi");
         var scores = Stockage.lireScores("");
         Stockage.tableDefi(scores, "20261218");
