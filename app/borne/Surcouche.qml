@@ -84,6 +84,11 @@ Item {
                 scene: "rediffusion"
                 famille: vue.famille
             }
+
+            LigneAide {
+                scene: "rediffusion_retour"
+                famille: vue.famille
+            }
         }
 
         Item {

@@ -5,6 +5,8 @@ import "qrc:/app/i18n/index.js" as Index
 import "qrc:/app/moteur/succes.js" as Succes
 import "qrc:/app/moteur/borne.js" as Borne
 import "qrc:/app/borne/dessin.js" as Dessin
+import "qrc:/app/borne/aides.js" as Aides
+import "qrc:/app/ecran/aide.js" as Disposition
 import "qrc:/app/i18n"
 
 // Every language offered, English included: each text is in capitals, made
@@ -37,6 +39,9 @@ TestCase {
           cles: ["HIDDEN ACHIEVEMENT"], fin: "." }
     ]
     readonly property int ecran: 456
+    // Help lines drawn over the frozen game, in the play zone.
+    readonly property var aidesDansLaZone: ["continue", "rediffusion", "rediffusion_retour"]
+    readonly property var familles: ["clavier", "box", "tv", "tactile", "xbox"]
     readonly property int colonneLangue: 200
 
     property var cles: []
@@ -118,6 +123,17 @@ TestCase {
             var rangee = Dessin.texteMode("entrainement", 6, "");
             if (Police.largeur(rangee) > Borne.MARQUE_PRATIQUE[0] - 8 - 170)
                 fautes.push(code + " training row \"" + rangee + "\" runs into the PRACTICE mark");
+            // Every help line, for every family of devices, fits its room.
+            for (var scene in Aides.LIGNES) {
+                var place = aidesDansLaZone.indexOf(scene) >= 0 ? 236 : ecran;
+                for (var f = 0; f < familles.length; f++) {
+                    var aide = Aides.ligne(scene, familles[f]);
+                    var large = aide ? Disposition.disposer(aide.elements).largeur : 0;
+                    if (large > place)
+                        fautes.push(code + " help line of " + scene + " for " + familles[f] + ": " + large + " px, wider than "
+                                    + place);
+                }
+            }
             var nom = Langue.nom(code);
             if (illisibles(nom, code) !== "" || Police.largeur(nom) > colonneLangue)
                 fautes.push(code + " name \"" + nom + "\" is not drawable in the " + colonneLangue + " px column");
