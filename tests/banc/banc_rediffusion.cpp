@@ -110,6 +110,7 @@ int main(int argc, char **argv)
     std::printf("enregistrement de %d pas en %.1f s (le pilote compris)\n", enregistres, horloge.elapsed() / 1000.0);
 
     qint64 nsVerification = 0, nsNoter = 0;
+    QJSValue relire = banc.property(QStringLiteral("relire"));
     double octetsTouches = 0, pasTouches = 0, octetsPointeur = 0, pasPointeur = 0;
     for (const Partie &p : parties) {
         QElapsedTimer t;
@@ -121,8 +122,11 @@ int main(int argc, char **argv)
             return 1;
         }
         t.restart();
-        banc.property(QStringLiteral("noterTout")).call({p.texte});
+        relire.call({p.texte, true});
         nsNoter += t.nsecsElapsed();
+        t.restart();
+        relire.call({p.texte, false});
+        nsNoter -= t.nsecsElapsed();
         (p.pointeur ? octetsPointeur : octetsTouches) += p.texte.size();
         (p.pointeur ? pasPointeur : pasTouches) += p.pas;
     }

@@ -43,14 +43,16 @@ QtObject {
         return Rediffusion.verifier(t).ligne;
     }
 
-    // The recorder alone over a replay's inputs, on a session that does not
-    // move: what recording adds to each step.
-    function noterTout(t) {
+    // A replay's inputs read back, and also recorded again on a session that
+    // does not move: the difference is what recording adds to each step.
+    function relire(t, noter) {
         var d = Rediffusion.lire(t).d;
         var p = Partie.creer(Rediffusion.options(d)), r = Rediffusion.enregistrer(Rediffusion.options(d), "banc", false);
         var l = Rediffusion.lecteur(d), e;
-        while ((e = Rediffusion.suivante(l)) !== null)
-            Rediffusion.noter(r, p, e);
+        while ((e = Rediffusion.suivante(l)) !== null) {
+            if (noter)
+                Rediffusion.noter(r, p, e);
+        }
         return r.pas;
     }
 }
