@@ -148,7 +148,8 @@ function doigtLeve(v, n, x, y, maintenant) {
         if (v.jeu)
             v.jeu.cible = null;
     } else if (!d.fait && v.b) {
-        // Whatever scene the finger started the replay's fire in.
+        // A finger held on a replay held fire: let go of it, whatever the
+        // scene is now.
         touche(v, "tir", false, false);
         if (Commandes.geste(d.x - d.x0, d.y - d.y0, maintenant - d.t0) === "retour")
             Vue.appliquer(v, Borne.action(v.b, "retour", false));

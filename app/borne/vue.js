@@ -242,10 +242,12 @@ function musiqueScene(sons, scene) {
         sons.assurer(m);
 }
 
-// The replay of the game that just ended, kept at once.
+// The replay of the game that just ended, kept at once: lost ("fin"),
+// completed ("gagne") or quit.
 function garderPartie(v) {
     var b = v.b, p = b.partie;
-    var d = v.jeu ? v.jeu.terminer(b.quitte || !p || (p.etat !== "fin" && p.etat !== "gagne") ? "quitte" : p.etat) : null;
+    var fin = !b.quitte && p && (p.etat === "fin" || p.etat === "gagne");
+    var d = v.jeu ? v.jeu.terminer(fin ? p.etat : "quitte") : null;
     if (!d)
         return;
     var m = v.memoire;

@@ -11,11 +11,11 @@
 // A replay is one JSON text, its fields in this order:
 //   format 1, jeu "fanalis", version (the program's), the session options
 //   as `creer` takes them (mode, niveau, difficulte, vies, graine, and aides
-//   in training), tirAuto
-//   (fire held for the player: already in the bits), jour (the daily
-//   challenge's day); entrees (the runs below), continues (the steps after
-//   which a continue was taken), empreintes (after steps 300, 600, ...) and
-//   fin { pas, score, niveau, issue "fin" | "gagne" | "quitte", empreinte }.
+//   in training), tirAuto (fire held for the player: already in the bits),
+//   jour (the daily challenge's day); entrees (the runs below), continues
+//   (the steps after which a continue was taken), empreintes (after steps
+//   300, 600, ...) and fin { pas, score, niveau, issue "fin" | "gagne" |
+//   "quitte", empreinte }.
 //
 // `entrees` is a text of runs of steps with the same bits. A run is its
 // head, bits + 128 x its target kind, then its steps - 1, then:
@@ -105,9 +105,12 @@ function enregistrer(o, version, tirAuto) {
     };
 }
 
+// Sets l[i], doubling the buffer when it is full (i is at most its length).
 function poser(l, i, v) {
-    if (i >= l.length)
-        l.push.apply(l, zeros(l.length));
+    if (i >= l.length) {
+        for (var k = l.length, n = 2 * k; k < n; k++)
+            l.push(0);
+    }
     l[i] = v;
 }
 
@@ -479,7 +482,8 @@ function gardeesVides() {
 // whose replay does not read is dropped, the others kept.
 function lireGardees(t) {
     var g = gardeesVides();
-    if (typeof t !== "string" || t.length === 0 || t.length > PLACES.length * (TAILLE_MAX + 32))
+    // Every replay at its longest, each of its characters escaped.
+    if (typeof t !== "string" || t.length === 0 || t.length > PLACES.length * 2 * (TAILLE_MAX + 16))
         return g;
     var v;
     try {

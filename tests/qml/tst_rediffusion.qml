@@ -101,15 +101,16 @@ TestCase {
     }
 
     // A run of held keys costs two to four characters, a step of a dragged
-    // pointer about four.
+    // pointer about four; a long drag outgrows the recorder's first buffers.
     function test_entreesCompactes() {
         var d = jouer({ mode: "arcade", niveau: 2, difficulte: 1, vies: 5, graine: 9 }, tisser, 3100, 0).d;
         var runs = Rediffusion.decoder(d.entrees, d.fin.pas).length / 5;
         compare(runs, 50);
         verify(d.entrees.length <= 3 * runs, d.entrees.length + " characters");
         d = jouer({ mode: "entrainement", niveau: 1, difficulte: 1, vies: 3, graine: 9 },
-                  [{ n: 600, touches: 16, cible: boucle }], 600, 0).d;
-        verify(d.entrees.length <= 4 * 600, d.entrees.length + " characters");
+                  [{ n: 5000, touches: 16, cible: boucle }], 5000, 0).d;
+        verify(d.entrees.length <= 4 * 5000, d.entrees.length + " characters");
+        compare(Rediffusion.verifier(Rediffusion.texte(d)).resultat, "ok");
     }
 
     // Steps given one by one, as recorded.
