@@ -3,9 +3,11 @@
 // peaks under full scale, a level that sits with the others, loops that join
 // without a jump (the seam figures are printed) and one-shot sounds that end
 // in silence.
+#include "catalogue.h"
+
 #include <QDirIterator>
 #include <QFile>
-#include <QJSEngine>
+#include <QJSValue>
 #include <QtTest>
 #include <vorbis/vorbisfile.h>
 
@@ -95,14 +97,7 @@ class TestEnregistrements : public QObject
 private slots:
     void initTestCase()
     {
-        static QJSEngine moteur;
-        QFile f(QStringLiteral(":/app/son/catalogue.js"));
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QString source = QString::fromUtf8(f.readAll());
-        source.remove(QStringLiteral(".pragma library"));
-        const QJSValue r = moteur.evaluate(source);
-        QVERIFY2(!r.isError(), qPrintable(r.toString()));
-        pistes = moteur.globalObject().property(QStringLiteral("pistes"));
+        pistes = fanalis::pistesDuCatalogue();
         QCOMPARE(pistes.property(QStringLiteral("length")).toInt(), 54);
     }
 
