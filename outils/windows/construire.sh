@@ -78,6 +78,8 @@ qt_windows() {
     done
     export PATH="$cache/bin:$PATH"
 
+    # Debian's source leaves out the bundled SQLite and the Wintab header of
+    # tablet input: neither is of use to the game.
     etape "qtbase for Windows"
     src=$(ls -d "$cache/sources/qtbase-opensource-src"-*/ | head -n 1)
     rm -rf "$cache/construction" && mkdir -p "$cache/construction/qtbase"
@@ -86,6 +88,7 @@ qt_windows() {
             -xplatform win32-g++ -device-option CROSS_COMPILE="$cache/bin/$cible-" \
             -opengl desktop -nomake examples -nomake tests -no-compile-examples \
             -no-dbus -no-icu -no-openssl -no-fontconfig -no-sql-odbc -no-sql-psql -no-sql-mysql \
+            -no-sql-sqlite -no-feature-tabletevent \
             -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype &&
         make -j"$taches" && make install)
 
@@ -125,13 +128,13 @@ echo "program built in $(( $(date +%s) - debut )) s"
 etape "$nom.zip"
 d="$sortie/$nom"
 rm -rf "$d" "$sortie/$nom.zip"
-mkdir -p "$d/plugins" "$d/qml/QtQuick" "$d/qml/Qt/labs" "$d/licences"
+mkdir -p "$d/plugins" "$d/qml/Qt/labs" "$d/licences"
 cp "$sortie/programme/Fanalis.exe" "$d/"
 for p in platforms/qwindows.dll audio/qtaudio_windows.dll mediaservice; do
     mkdir -p "$d/plugins/$(dirname "$p")"
     cp -r "$qt/plugins/$p" "$d/plugins/$(dirname "$p")/"
 done
-for m in QtQml QtQuick.2 QtQuick/Window.2 QtMultimedia Qt/labs/settings; do
+for m in QtQml QtQuick.2 QtMultimedia Qt/labs/settings; do
     cp -r "$qt/qml/$m" "$d/qml/$(dirname "$m")/"
 done
 cat >"$d/qt.conf" <<'FIN'
