@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace fanalis {
@@ -115,15 +116,17 @@ int exporter(const Module &module, const QString &place, const QString &chemin)
 
 int commandeRediffusion(int argc, char **argv)
 {
-    QStringList arguments;
+    bool commande = false;
     for (int i = 1; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    const int e = arguments.indexOf(QStringLiteral("--exporter"));
-    const int v = arguments.indexOf(QStringLiteral("--verifier"));
-    if (e < 0 && v < 0)
+        commande = commande || !std::strcmp(argv[i], "--exporter") || !std::strcmp(argv[i], "--verifier");
+    if (!commande)
         return -1;
     nommerProcessus();
     QCoreApplication application(argc, argv);
+    // The application's own list: file names in any script, on Windows too.
+    const QStringList arguments = application.arguments();
+    const int e = arguments.indexOf(QStringLiteral("--exporter"));
+    const int v = arguments.indexOf(QStringLiteral("--verifier"));
     if (e >= 0 && v >= 0)
         return usage(QStringLiteral("--exporter and --verifier go alone"));
     if (e >= 0 && e + 2 >= arguments.size())
