@@ -1,50 +1,46 @@
-# The before/after sheets: the sprite and font tools of REVISION, built apart
-# from this build, draw their contact sheets and font specimen; every sheet
-# that differs from this build's own is written before above after.
-#   cmake -DSOURCE=<repository> -DREVISION=<git revision> -DDOSSIER=<build>/planches
-#         -DGENERATEUR=<cmake generator> -DPLANCHES=<outil_planches> -P avant_apres.cmake
-# The sheets of this build are DOSSIER/sprites; the result goes to DOSSIER/avant-apres.
-execute_process(COMMAND git -C "${SOURCE}" rev-parse --short "${REVISION}^{commit}"
-  OUTPUT_VARIABLE rev RESULT_VARIABLE r OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+# Draws the contact sheets and the font of an earlier revision of these
+# tools (the "before" of a review), from the sources of that revision only:
+#   cmake -DSOURCE=<repository> -DREVISION=<git revision> -DDOSSIER=<scratch folder>
+#         -P avant_apres.cmake
+# leaves the sheets in <scratch folder>/sprites and the glyph pictures in
+# <scratch folder>/gen/app/images/police.
+find_package(Git REQUIRED)
+set(src "${DOSSIER}/src")
+file(REMOVE_RECURSE "${src}" "${DOSSIER}/sprites" "${DOSSIER}/gen")
+file(MAKE_DIRECTORY "${src}")
+execute_process(COMMAND "${GIT_EXECUTABLE}" -C "${SOURCE}" archive --format=tar
+                        -o "${DOSSIER}/outil.tar" "${REVISION}" outils/sprites outils/police
+                RESULT_VARIABLE r)
 if(NOT r EQUAL 0)
-  message(FATAL_ERROR "${SOURCE} has no git revision ${REVISION}")
+  message(FATAL_ERROR "cannot read outils/sprites and outils/police at ${REVISION}")
 endif()
-set(avant "${DOSSIER}/avant/${rev}")
-
-function(lancer)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE r)
-  if(NOT r EQUAL 0)
-    message(FATAL_ERROR "failed: ${ARGN}")
-  endif()
-endfunction()
-
-if(NOT EXISTS "${avant}/outils/sprites/table.txt")
-  file(REMOVE_RECURSE "${avant}")
-  file(MAKE_DIRECTORY "${avant}")
-  lancer(git -C "${SOURCE}" archive -o "${avant}/outils.tar" "${rev}" outils/sprites outils/police)
-  lancer(${CMAKE_COMMAND} -E tar xf outils.tar WORKING_DIRECTORY "${avant}")
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf "${DOSSIER}/outil.tar" WORKING_DIRECTORY "${src}")
+# The earlier tools alone, without the game's build around them (the review
+# sheets' own program, planches.cpp, has a main of its own and stays out).
+file(WRITE "${src}/CMakeLists.txt"
+  "cmake_minimum_required(VERSION 3.16)\nproject(avant LANGUAGES CXX)\n"
+  "set(CMAKE_CXX_STANDARD 17)\nfind_package(Qt5 5.15 REQUIRED COMPONENTS Gui)\n"
+  "file(GLOB sources outils/sprites/*.cpp)\nlist(FILTER sources EXCLUDE REGEX \"planches[.]cpp$\")\n"
+  "add_executable(outil_sprites \${sources})\ntarget_link_libraries(outil_sprites PRIVATE Qt5::Gui)\n"
+  "file(GLOB police outils/police/*.cpp)\n"
+  "add_executable(police \${police})\ntarget_link_libraries(police PRIVATE Qt5::Gui)\n")
+execute_process(COMMAND ${CMAKE_COMMAND} -S "${src}" -B "${DOSSIER}/bin" -DCMAKE_BUILD_TYPE=Release
+                OUTPUT_QUIET RESULT_VARIABLE r)
+if(r EQUAL 0)
+  execute_process(COMMAND ${CMAKE_COMMAND} --build "${DOSSIER}/bin" OUTPUT_QUIET RESULT_VARIABLE r)
 endif()
-# The two tools alone: each is a plain Qt program.
-file(WRITE "${avant}/CMakeLists.txt" "cmake_minimum_required(VERSION 3.16)
-project(avant CXX)
-set(CMAKE_CXX_STANDARD 17)
-set(CMAKE_AUTOMOC OFF)
-find_package(Qt5 REQUIRED COMPONENTS Gui)
-file(GLOB sprites outils/sprites/*.cpp)
-list(FILTER sprites EXCLUDE REGEX \"planches[.]cpp$\")
-add_executable(outil_sprites \${sprites})
-target_link_libraries(outil_sprites PRIVATE Qt5::Gui)
-file(GLOB police outils/police/*.cpp)
-add_executable(police \${police})
-target_link_libraries(police PRIVATE Qt5::Gui)
-")
-lancer(${CMAKE_COMMAND} -S "${avant}" -B "${avant}/construction" -G "${GENERATEUR}"
-       -DCMAKE_BUILD_TYPE=Release)
-lancer(${CMAKE_COMMAND} --build "${avant}/construction")
-lancer(${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-       "${avant}/construction/police" latin "${avant}/gen" "${avant}/metriques.json")
-lancer("${avant}/construction/outil_sprites" --table "${avant}/outils/sprites/table.txt"
-       --sortie "${avant}/gen" --planches "${avant}/planches")
-lancer("${PLANCHES}" specimen "${avant}/gen/app/images/police" "${avant}/planches/police.png")
-file(REMOVE_RECURSE "${DOSSIER}/avant-apres")
-lancer("${PLANCHES}" comparer "${avant}/planches" "${DOSSIER}/sprites" "${DOSSIER}/avant-apres")
+if(NOT r EQUAL 0)
+  message(FATAL_ERROR "cannot build the tools of ${REVISION}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+                        "${DOSSIER}/bin/police" latin "${DOSSIER}/gen" "${DOSSIER}/metriques.json"
+                OUTPUT_QUIET RESULT_VARIABLE r)
+if(NOT r EQUAL 0)
+  message(FATAL_ERROR "the font tool of ${REVISION} failed")
+endif()
+execute_process(COMMAND "${DOSSIER}/bin/outil_sprites" --table "${src}/outils/sprites/table.txt"
+                        --sortie "${DOSSIER}/gen"
+                        --planches "${DOSSIER}/sprites" RESULT_VARIABLE r)
+if(NOT r EQUAL 0)
+  message(FATAL_ERROR "the sprite tool of ${REVISION} failed")
+endif()

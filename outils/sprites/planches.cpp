@@ -1,13 +1,11 @@
-// Review sheets that the game does not ship: a specimen of the font, and the
-// before/after sheets of every family whose drawing changed.
+// The font's review sheet, which the game does not ship: sample lines in
+// every style, drawn from the glyph pictures of the font tool.
 //
-//   outil_planches specimen <glyph folder> <out.png>
-//       sample lines in every style of the glyph pictures of that folder;
-//   outil_planches comparer <before folder> <after folder> <out folder>
-//       for every sheet of the same name in both folders whose pixels differ,
-//       <out>/<name>.png: the sheet before above the sheet after.
+//   outil_planches <glyph folder> <out.png> [<earlier glyph folder>]
+//
+// With an earlier folder (the font of another revision), the specimen of
+// that font above this one's, or nothing when the two draw the same pixels.
 #include <QCoreApplication>
-#include <QDir>
 #include <QImage>
 #include <QPainter>
 
@@ -17,13 +15,7 @@ namespace {
 
 const QRgb FOND = 0xff2a2458, BANDE = 0xffffa83a;
 
-// The glyph picture of character c in a style, or a null picture.
-QImage glyphe(const QString &dossier, const QString &style, QChar c)
-{
-    return QImage(QString("%1/%2_%3.png").arg(dossier, style).arg(int(c.unicode())));
-}
-
-int specimen(const QString &dossier, const QString &sortie)
+QImage specimen(const QString &dossier)
 {
     const QStringList styles = {"blanc", "ambre", "rouge", "jade", "gris", "jaune", "grand"};
     const QStringList lignes = {"BOMBS 8OM8S DEMO 0007500 HI 1P", "B8 DO0 S5 Z2 I1 PR ØÆ 123456789",
@@ -38,9 +30,10 @@ int specimen(const QString &dossier, const QString &sortie)
         for (const QString &ligne : lignes) {
             int x = marge;
             for (const QChar c : ligne) {
-                const QImage g = glyphe(dossier, style, c);
-                // the advances follow the pictures: one column of outline
-                // and spacing past the small letters, two past the lanterns
+                const QImage g(QString("%1/%2_%3.png").arg(dossier, style).arg(int(c.unicode())));
+                // the advances follow the pictures: one column of outline and
+                // spacing past the small letters, two past the lanterns; a
+                // character the style lacks is left out
                 if (g.isNull()) {
                     x += c == ' ' ? (grand ? 8 : 4) : 0;
                     continue;
@@ -52,40 +45,7 @@ int specimen(const QString &dossier, const QString &sortie)
         }
     }
     p.end();
-    const QImage finale = page.copy(0, 0, page.width(), y).scaled(page.width() * 3, y * 3);
-    if (!finale.save(sortie)) {
-        std::fprintf(stderr, "outil_planches: cannot write %s\n", qPrintable(sortie));
-        return 1;
-    }
-    return 0;
-}
-
-int comparer(const QString &avant, const QString &apres, const QString &sortie)
-{
-    QDir().mkpath(sortie);
-    int n = 0;
-    for (const QString &nom : QDir(apres).entryList({"*.png"}, QDir::Files, QDir::Name)) {
-        const QImage a = QImage(avant + "/" + nom).convertToFormat(QImage::Format_ARGB32);
-        const QImage b = QImage(apres + "/" + nom).convertToFormat(QImage::Format_ARGB32);
-        if (a.isNull() || a == b)
-            continue;
-        const int bande = 12;
-        QImage page(std::max(a.width(), b.width()), a.height() + bande + b.height(), QImage::Format_ARGB32);
-        page.fill(FOND);
-        QPainter p(&page);
-        p.drawImage(0, 0, a);
-        p.fillRect(0, a.height() + bande / 3, page.width(), bande / 3, QColor::fromRgba(BANDE));
-        p.drawImage(0, a.height() + bande, b);
-        p.end();
-        if (!page.save(sortie + "/" + nom)) {
-            std::fprintf(stderr, "outil_planches: cannot write %s/%s\n", qPrintable(sortie), qPrintable(nom));
-            return 1;
-        }
-        std::printf("%s\n", qPrintable(nom));
-        ++n;
-    }
-    std::printf("outil_planches: %d sheets changed\n", n);
-    return 0;
+    return page.copy(0, 0, page.width(), y).scaled(page.width() * 3, y * 3);
 }
 
 }
@@ -94,11 +54,28 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList a = app.arguments();
-    if (a.size() == 4 && a[1] == "specimen")
-        return specimen(a[2], a[3]);
-    if (a.size() == 5 && a[1] == "comparer")
-        return comparer(a[2], a[3], a[4]);
-    std::fprintf(stderr, "usage: outil_planches specimen <glyph folder> <out.png>\n"
-                         "       outil_planches comparer <before folder> <after folder> <out folder>\n");
-    return 2;
+    if (a.size() != 3 && a.size() != 4) {
+        std::fprintf(stderr, "usage: outil_planches <glyph folder> <out.png> [<earlier glyph folder>]\n");
+        return 2;
+    }
+    QImage page = specimen(a[1]);
+    if (a.size() == 4) {
+        const QImage avant = specimen(a[3]);
+        if (avant == page)
+            return 0;
+        const int bande = 12;
+        QImage deux(page.width(), avant.height() + bande + page.height(), QImage::Format_ARGB32);
+        deux.fill(FOND);
+        QPainter p(&deux);
+        p.drawImage(0, 0, avant);
+        p.fillRect(0, avant.height() + bande / 3, deux.width(), bande / 3, QColor::fromRgba(BANDE));
+        p.drawImage(0, avant.height() + bande, page);
+        p.end();
+        page = deux;
+    }
+    if (!page.save(a[2])) {
+        std::fprintf(stderr, "outil_planches: cannot write %s\n", qPrintable(a[2]));
+        return 1;
+    }
+    return 0;
 }
