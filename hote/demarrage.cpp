@@ -1,10 +1,11 @@
 #include "demarrage.h"
 
 #include "fauxfournisseur.h"
+#include "manettes.h"
+#include "rediffusion.h"
 #include "statistiques.h"
 #include "vue.h"
 
-#include <QGamepadKeyNavigation>
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -19,28 +20,6 @@ bool option(const QStringList &arguments, const char *nom)
     return arguments.contains(QLatin1String(nom));
 }
 
-// Pad buttons as the cabinet's keys: the d-pad moves, A and R2 fire, B, Y and
-// R1 set off a firecracker, X, L1 and L2 slow down, Select inserts a coin and
-// Start starts.
-void reglerManettes(QGamepadKeyNavigation &navigation)
-{
-    navigation.setUpKey(Qt::Key_Up);
-    navigation.setDownKey(Qt::Key_Down);
-    navigation.setLeftKey(Qt::Key_Left);
-    navigation.setRightKey(Qt::Key_Right);
-    navigation.setButtonAKey(Qt::Key_Space);
-    navigation.setButtonBKey(Qt::Key_X);
-    navigation.setButtonXKey(Qt::Key_V);
-    navigation.setButtonYKey(Qt::Key_X);
-    navigation.setButtonL1Key(Qt::Key_V);
-    navigation.setButtonR1Key(Qt::Key_X);
-    navigation.setButtonL2Key(Qt::Key_V);
-    navigation.setButtonR2Key(Qt::Key_Space);
-    navigation.setButtonSelectKey(Qt::Key_5);
-    navigation.setButtonStartKey(Qt::Key_F1);
-    navigation.setActive(true);
-}
-
 }
 
 void nommerProcessus()
@@ -53,6 +32,9 @@ void nommerProcessus()
 
 int lancer(int argc, char **argv, const QUrl &scene)
 {
+    const int commande = commandeRediffusion(argc, argv);
+    if (commande >= 0)
+        return commande;
     // The catalogues are read from the program's own files by the scene's
     // XMLHttpRequest, which refuses local reads unless this is set.
     qputenv("QML_XHR_ALLOW_FILE_READ", "1");
@@ -92,8 +74,7 @@ int lancer(int argc, char **argv, const QUrl &scene)
         rapport->start(1000);
     }
 
-    auto *navigation = new QGamepadKeyNavigation;
-    reglerManettes(*navigation);
+    QObject *navigation = manettes::creerNavigation();
 
     if (option(arguments, "--plein-ecran")) {
         vue->showFullScreen();

@@ -1,7 +1,9 @@
 // The sound tool: reads the rows of the track catalogue, composes and renders
 // every track at its catalogue length on all cores, levels it and writes it
 // into the resource tree: the loops as WAV, everything else as Ogg Vorbis.
-//   sons <catalogue.js> <output folder>
+// Given a third folder, it also writes there every track that is not a loop
+// as plain 16-bit WAV: the source of the other systems' formats (MP3).
+//   sons <catalogue.js> <output folder> [<PCM folder>]
 #include "synthe.h"
 
 #include <vorbis/vorbisenc.h>
@@ -209,8 +211,8 @@ son::Tampon composer(const Rangee &r)
 
 int main(int argc, char **argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: sons <catalogue.js> <output folder>\n";
+    if (argc != 3 && argc != 4) {
+        std::cerr << "usage: sons <catalogue.js> <output folder> [<PCM folder>]\n";
         return 2;
     }
     const std::vector<Rangee> rangees = lireCatalogue(argv[1]);
@@ -220,8 +222,13 @@ int main(int argc, char **argv)
     }
     const std::string dossier = argv[2];
     // A fresh folder: no file of an earlier format lingers in the resources.
-    std::filesystem::remove_all(dossier);
-    std::filesystem::create_directories(dossier);
+    const std::string dossierPcm = argc == 4 ? argv[3] : "";
+    for (const std::string &d : {dossier, dossierPcm}) {
+        if (d.empty())
+            continue;
+        std::filesystem::remove_all(d);
+        std::filesystem::create_directories(d);
+    }
     std::atomic<size_t> suivant{0};
     std::atomic<bool> echec{false};
     auto ouvrier = [&]() {
@@ -237,6 +244,8 @@ int main(int argc, char **argv)
                     ecrireWav(dossier + "/" + r.id + ".wav", t.s);
                 else
                     ecrireOgg(dossier + "/" + r.id + ".ogg", r.id, t.s);
+                if (!boucle && !dossierPcm.empty())
+                    ecrireWav(dossierPcm + "/" + r.id + ".wav", t.s);
             } catch (const std::exception &e) {
                 std::cerr << "sons: " << r.id << ": " << e.what() << "\n";
                 echec = true;

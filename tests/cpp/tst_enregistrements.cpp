@@ -7,10 +7,11 @@
 // must leave headroom.
 #include <QDirIterator>
 #include <QFile>
-#include <QJSEngine>
+#include <QJSValue>
 #include <QtTest>
 #include <vorbis/vorbisfile.h>
 
+#include "catalogue.h"
 #include "sonie.h"
 
 #include <algorithm>
@@ -166,14 +167,7 @@ class TestEnregistrements : public QObject
 private slots:
     void initTestCase()
     {
-        static QJSEngine moteur;
-        QFile f(QStringLiteral(":/app/son/catalogue.js"));
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QString source = QString::fromUtf8(f.readAll());
-        source.remove(QStringLiteral(".pragma library"));
-        const QJSValue r = moteur.evaluate(source);
-        QVERIFY2(!r.isError(), qPrintable(r.toString()));
-        pistes = moteur.globalObject().property(QStringLiteral("pistes"));
+        pistes = fanalis::pistesDuCatalogue();
         QCOMPARE(pistes.property(QStringLiteral("length")).toInt(), 54);
     }
 
