@@ -17,22 +17,27 @@ try { acorn = require("acorn"); } catch (e) { acorn = require("/usr/share/nodejs
 
 // ---------------------------------------------------------------- the table
 
-var boite = {}, apporte = {}, classes = {}, typesQt = {}, js = {}, langage = {};
+// Maps keyed by names from the sources: no inherited keys ("toString").
+function table() {
+    return Object.create(null);
+}
+
+var boite = table(), apporte = table(), classes = table(), typesQt = table(), js = table(), langage = table();
 (function lireTable() {
     fs.readFileSync(path.join(__dirname, "api-qt55.txt"), "utf8").split("\n").forEach(function (l) {
         var c = l.split(/\s+/);
         if (c[0] === "boite") boite[c[1]] = c[2];
         else if (c[0] === "apporte") apporte[c[1]] = c.slice(2);
         else if (c[0] === "classe") {
-            if (!classes[c[1]]) classes[c[1]] = { nom: c[1], membres: {} };
+            if (!classes[c[1]]) classes[c[1]] = { nom: c[1], membres: table() };
             classes[c[1]].proto = c[2] === "-" ? null : c[2];
             classes[c[1]].attache = c[3] === "-" ? null : c[3];
         } else if (c[0] === "type") {
             var r = c[3].split("/");
-            (typesQt[r[0]] = typesQt[r[0]] || {})[c[2]] = { classe: c[1], depuis: c[3], singleton: c[4] === "singleton" };
+            (typesQt[r[0]] = typesQt[r[0]] || table())[c[2]] = { classe: c[1], depuis: c[3], singleton: c[4] === "singleton" };
         } else if (c[0] === "membre") {
             var k = classes[c[1]];
-            if (!k) k = classes[c[1]] = { nom: c[1], membres: {}, proto: null, attache: null };
+            if (!k) k = classes[c[1]] = { nom: c[1], membres: table(), proto: null, attache: null };
             k.membres[c[3]] = {
                 sorte: c[2], nom: c[3], type: c[4], depuis: c[5],
                 params: c.slice(6).filter(Boolean).map(function (p) { var q = p.split(":"); return { nom: q[0], type: q[1] }; })
@@ -83,7 +88,7 @@ function fichiers(dossier, liste) {
 // Scene folders are laid over each other (sources, generated files, the
 // stand-ins), as in the resource tree: a relative path is looked up in each.
 var racines = [];
-var modulesLocaux = {};
+var modulesLocaux = table();
 // The same folder in each scene folder, those that exist.
 function memeDossier(dossier) {
     var l = fs.existsSync(dossier) ? [dossier] : [];
@@ -99,24 +104,18 @@ function memeDossier(dossier) {
 }
 
 function trouver(chemin) {
-    if (fs.existsSync(chemin)) return chemin;
-    for (var i = 0; i < racines.length; i++) {
-        for (var j = 0; j < racines.length; j++) {
-            if (i === j || chemin.indexOf(racines[i] + path.sep) !== 0) continue;
-            var autre = path.join(racines[j], chemin.slice(racines[i].length + 1));
-            if (fs.existsSync(autre)) return autre;
-        }
-    }
-    return null;
+    var nom = path.basename(chemin);
+    var l = memeDossier(path.dirname(chemin)).map(function (d) { return path.join(d, nom); }).filter(fs.existsSync);
+    return l.length ? l[0] : null;
 }
 
 // The types a folder offers over HTTP: its qmldir alone (the box cannot list
 // a folder). Also what the folder holds that qmldir leaves out.
-var dossiersLus = {};
+var dossiersLus = table();
 function typesDuDossier(dossier) {
     var cle = path.resolve(dossier);
     if (dossiersLus[cle]) return dossiersLus[cle];
-    var d = { types: {}, absents: {} };
+    var d = { types: table(), absents: table() };
     dossiersLus[cle] = d;
     var qmldir = trouver(path.join(dossier, "qmldir"));
     if (qmldir) {
@@ -330,13 +329,9 @@ Lecteur.prototype.membre = function (o) {
 
 // ---------------------------------------------------------------- types
 
-// A type is { qt: class name } for Qt's, { doc: document, fichier } for the
-// scene's own; null when unknown.
-function typeQt(classe) {
-    return classe && classes[classe] ? { qt: classe } : null;
-}
-
-var documents = {};
+// A type is { qt: class name } for Qt's, { doc: file } for the scene's own,
+// { objet, document, base } for an object with its own declarations.
+var documents = table();
 function lireDocument(fichier) {
     if (documents[fichier] !== undefined) return documents[fichier];
     documents[fichier] = null;
@@ -359,7 +354,7 @@ function lireDocument(fichier) {
 // shadows the others), then its own folder.
 function portee(doc) {
     if (doc.portee) return doc.portee;
-    var p = { sources: [], scripts: {}, qualifiants: {} };
+    var p = { sources: [], scripts: table(), qualifiants: table() };
     doc.portee = p;
     doc.imports.forEach(function (imp) {
         if (imp.qualifiant) p.qualifiants[imp.qualifiant] = true;
@@ -519,7 +514,7 @@ function verifierGestionnaire(fichier, ligne, type, nom, quoi) {
 function verifierDocument(fichier) {
     var doc = lireDocument(fichier);
     if (!doc) return;
-    var ids = {};
+    var ids = table();
     (function recenser(o) {
         if (o.id) ids[o.id] = o;
         o.membres.forEach(function (m) {
@@ -529,10 +524,12 @@ function verifierDocument(fichier) {
         });
     })(doc.racine);
     var racine = typeAvecDeclarations(doc, doc.racine);
-    var contexte = { doc: doc, ids: ids, racine: racine, fichier: fichier };
 
-    function objet(o, groupeDe) {
+    // `groupeDe`: the type of a property group (`anchors { }`), whose
+    // bindings still run in the scope of the object `dans`.
+    function objet(o, groupeDe, dans) {
         var type = groupeDe || (o.type ? typeAvecDeclarations(doc, o) : null);
+        var scope = groupeDe ? dans : type;
         if (o.type && !groupeDe) resoudreType(doc, o.type, o.ligne, o === doc.racine);
         var connections = estClasse(type, "QQmlConnections");
         o.membres.forEach(function (m) {
@@ -541,12 +538,12 @@ function verifierDocument(fichier) {
                 faute(fichier, m.ligne, m.quoi + " is " + (tropRecent(langage[m.quoi]) || langage[m.quoi]));
                 break;
             case "propriete":
-                if (m.valeur) valeur(m.valeur, type, [], m.ligne);
+                if (m.valeur) valeur(m.valeur, scope, []);
                 break;
             case "fonction":
                 if (connections && /^on[A-Z]/.test(m.nom))
                     faute(fichier, m.ligne, "function-handler-in-Connections is " + tropRecent(langage["function-handler-in-Connections"]));
-                script(m.noeud, type, []);
+                script(m.noeud, scope, []);
                 break;
             case "enfant":
                 objet(m.objet);
@@ -557,14 +554,14 @@ function verifierDocument(fichier) {
                 break;
             case "groupe":
                 var g = cheminDeLiaison(m.chemin, type, m.ligne);
-                objet(m.objet, g ? g.type || { qt: "-" } : { qt: "-" });
+                objet(m.objet, g && g.type ? g.type : {}, scope);
                 break;
             case "liaison":
                 var cible = cheminDeLiaison(m.chemin, type, m.ligne);
                 var params = [];
                 if (cible && cible.params) params = cible.params;
                 if (connections && /^on[A-Z]/.test(m.chemin[0])) params = [];
-                valeur(m.valeur, type, params, m.ligne);
+                valeur(m.valeur, scope, params);
                 break;
             }
         });
@@ -594,7 +591,7 @@ function verifierDocument(fichier) {
         return dernier;
     }
 
-    function valeur(v, type, params, ligne) {
+    function valeur(v, type, params) {
         if (v.objet) objet(v.objet);
         else if (v.liste) v.liste.forEach(function (x) { objet(x); });
         else if (v.script) script(v.script, type, params);
@@ -620,17 +617,11 @@ function verifierDocument(fichier) {
 
 // Methods of JavaScript's built-in prototypes, by name, that the box's engine
 // lacks: refused when called on a value whose type is not followed.
-var NOUVELLES_METHODES = {};
+var NOUVELLES_METHODES = table();
 Object.keys(js).forEach(function (n) {
     var m = /^\w+\.prototype\.(\w+)$/.exec(n);
     if (m && tropRecent(js[n])) NOUVELLES_METHODES[m[1]] = n;
 });
-var ANCIENNES_METHODES = {};
-Object.keys(js).forEach(function (n) {
-    var m = /^\w+\.prototype\.(\w+)$/.exec(n);
-    if (m && !tropRecent(js[n])) ANCIENNES_METHODES[m[1]] = true;
-});
-
 // Walks a script with its scopes; `exterieur(name)` gives what a free name is
 // in the document (a type, false for something known but not followed,
 // undefined for nothing known).
@@ -739,7 +730,7 @@ function verifierScript(fichier, racineAst, scopes, exterieur) {
         }
         if (n.type === "CallExpression" && n.callee.type === "MemberExpression" && !n.callee.computed) {
             var nom = n.callee.property.name;
-            if (NOUVELLES_METHODES[nom] && !ANCIENNES_METHODES[nom] && quoi(n.callee.object, pile) === null &&
+            if (NOUVELLES_METHODES[nom] && quoi(n.callee.object, pile) === null &&
                 !estConnu(n.callee.object, pile)) {
                 faute(fichier, n.loc.start.line, "." + nom + "() (" + "like " + NOUVELLES_METHODES[nom] + ") is " + tropRecent(js[NOUVELLES_METHODES[nom]]));
             }

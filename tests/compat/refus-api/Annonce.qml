@@ -36,7 +36,8 @@ Item {
     // At the box's own versions: accepted.
     function accepter() {
         root.grabToImage(function () {});
-        return Qt.hsva(0, 0, 0, 1);
+        var o = { cle: Qt.hsva(0, 0, 0, 1) };
+        return o.hasOwnProperty("cle") ? o.cle.toString() : "";
     }
 
     containmentMask: null // refus: containmentMask is QtQuick 2.11
