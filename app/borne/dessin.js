@@ -52,10 +52,10 @@ function pasBouquet(t, i, images) {
 // game's name, never translated.
 function lignesGenerique(vaincus) {
     if (vaincus >= 6)
-        return ["FANALIS", "", /*cle*/ "KAVIO RELIT", /*cle*/ "EVERY LANTERN IN THE HARBOR", "", /*cle*/ "AN MORVANTE GAME", "",
+        return ["FANALIS", "", /*cle*/ "KAVIO RELIT", /*cle*/ "EVERY LANTERN IN THE HARBOUR", "", /*cle*/ "A MORVANTE GAME", "",
                 /*cle*/ "THANKS FOR PLAYING"];
-    return ["FANALIS", "", /*cle*/ "KAVIO CROSSED", /*cle*/ "THE HARBOR FESTIVAL", "", /*cle*/ "BOSSES BEATEN: {n} OF 6", "",
-            /*cle*/ "AN MORVANTE GAME", "", /*cle*/ "THANKS FOR PLAYING"];
+    return ["FANALIS", "", /*cle*/ "KAVIO CROSSED", /*cle*/ "THE HARBOUR FESTIVAL", "", /*cle*/ "BOSSES BEATEN: {n} OF 6", "",
+            /*cle*/ "A MORVANTE GAME", "", /*cle*/ "THANKS FOR PLAYING"];
 }
 
 // The column rises one pixel every 3 steps from the bottom of the screen.

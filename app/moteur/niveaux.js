@@ -193,7 +193,7 @@ var NIVEAUX = [
         ])
     },
     {
-        nom: /*cle*/ "THE HARBOR", decor: "port", defil: 96, fin: 150,
+        nom: /*cle*/ "THE HARBOUR", decor: "port", defil: 96, fin: 150,
         vagues: lire([
             "3 ligne n 6 vise1 y 48",
             "8 rouge x 70 y 70 vise5",

@@ -19,7 +19,7 @@ TestCase {
     readonly property var salles: [
         { largeur: 106, ou: "side strip of the head-up display",
           cles: ["TIME", "LIVES", "BOMBS", "LANTERNS", "SHOT", "STAGE {n}", "THE DOCKS",
-                 "THE MARKET", "THE BRIDGE", "THE HARBOR", "THE PAGODA", "THE MOON"] },
+                 "THE MARKET", "THE BRIDGE", "THE HARBOUR", "THE PAGODA", "THE MOON"] },
         // The practice screen: values right-aligned in their column, labels
         // from x 140 to 10 pixels before it; the mode menu's PRACTICE mark.
         { largeur: Borne.VALEUR_PRATIQUE[2] - Borne.VALEUR_PRATIQUE[0], ou: "value column of the practice screen",
