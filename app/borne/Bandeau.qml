@@ -1,5 +1,5 @@
-// The achievement banner, above everything, clear of the help lines and of
-// the rising credits.
+// The achievement banner, above everything, clear of the help lines, of the
+// rising credits and of Kavio in play.
 import QtQuick 2.4
 import "../ecran"
 import "../i18n"
@@ -9,9 +9,10 @@ import "dessin.js" as Dessin
 Texte {
     property Item vue: null
     property var suivi: null
+    readonly property var place: Dessin.placeBandeau(vue.scene, vue.t, vue.kavioBas)
 
-    x: 240 - Math.floor(width / 2)
-    y: Dessin.yBandeau(vue.scene)
+    x: place.x - Math.floor(width / 2)
+    y: place.y
     visible: vue.bandeau !== ""
     texte: vue.bandeau === "" || !suivi ? ""
            : Langue.t("ACHIEVEMENT: {name}", { name: Langue.t(Liste.texte(suivi, vue.bandeau).nom) })

@@ -44,6 +44,8 @@ Item {
     property int decompte: 9
     property int niveauChoisi: 1
     property bool reussi: false
+    // Kavio flies in the lower half of the play zone, in a game that plays.
+    property bool kavioBas: false
     // The replay watched is paused; the table shown has a replay of its first place.
     property bool enPause: false
     property bool rediffusable: false

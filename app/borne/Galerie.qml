@@ -28,7 +28,7 @@ Item {
 
         Item {
             readonly property bool choisie: index === root.montre
-            readonly property int ligne: 44 + 16 * index
+            readonly property int ligne: 44 + 12 * index
 
             Ancre {
                 ax: 60
@@ -47,16 +47,16 @@ Item {
     }
 
     Ancre {
-        ax: 340
-        ay: 130
+        ax: Dessin.SUJET_GALERIE[0]
+        ay: Dessin.SUJET_GALERIE[1]
         nom: root.sujets.length > 0 ? root.sujets[root.montre].img : ""
         pas: vue.t
         visible: root.sujets.length > 0
     }
 
     Texte {
-        x: 340 - Math.floor(width / 2)
-        y: 200
+        x: Dessin.SUJET_GALERIE[0] - Math.floor(width / 2)
+        y: Dessin.GALERIE.ligneNom
         texte: root.sujets.length > 0 ? Langue.t(root.sujets[root.montre].nom) : ""
         style: "ambre"
     }

@@ -29,15 +29,17 @@ Item {
     }
 
     Ancre {
-        ax: 400
-        ay: 200
-        nom: "kavio_victoire"
+        readonly property var place: Dessin.kavioGenerique()
+
+        ax: place.x
+        ay: place.y
+        nom: Dessin.KAVIO_GENERIQUE
         pas: vue.t
     }
 
     Item {
         objectName: "colonne"
-        x: 160
+        x: Dessin.COLONNE_GENERIQUE
         y: Dessin.hautGenerique(vue.t)
 
         Repeater {

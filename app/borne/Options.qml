@@ -1,5 +1,6 @@
 // The options: a lantern and a label per row, and its value: an incense stick
-// that burns down with a level, or a text; a language by its own name.
+// that burns down with a level, or a text; a language by its own name. The
+// rows shown scroll with the one chosen.
 import QtQuick 2.4
 import "../ecran"
 import "../i18n"
@@ -7,7 +8,10 @@ import "../moteur/borne.js" as Cabinet
 import "dessin.js" as Dessin
 
 Item {
+    id: root
+
     property Item vue: null
+    readonly property int debut: visible && vue.version >= 0 && vue.b ? Cabinet.debutOptions(vue.b) : 0
 
     width: 480
     height: 270
@@ -21,14 +25,16 @@ Item {
     }
 
     Repeater {
-        model: visible ? vue.options : []
+        model: root.visible ? Math.min(Cabinet.LIGNES_OPTIONS, vue.options.length - root.debut) : 0
 
         Item {
-            readonly property bool choisie: index === vue.rang
+            readonly property int rangee: root.debut + index
+            readonly property string option: vue.options[rangee]
+            readonly property bool choisie: rangee === vue.rang
             readonly property int ligne: 34 + 13 * index
-            readonly property var valeur: vue.version >= 0 ? Cabinet.valeurOption(vue.b, modelData) : ""
+            readonly property var valeur: vue.version >= 0 ? Cabinet.valeurOption(vue.b, option) : ""
             readonly property bool niveau: typeof valeur === "number"
-            readonly property bool enLangue: modelData === "langue" && valeur !== "AUTO"
+            readonly property bool enLangue: option === "langue" && valeur !== "AUTO"
 
             Ancre {
                 ax: 130
@@ -40,7 +46,7 @@ Item {
             Texte {
                 x: 140
                 y: ligne
-                texte: Langue.t(Cabinet.libelle(modelData))
+                texte: Langue.t(Cabinet.libelle(option))
                 style: Dessin.styleRangee(choisie)
             }
 
@@ -53,10 +59,12 @@ Item {
             }
 
             Ancre {
+                // The smoke rises from the glowing end to the top of the
+                // row, clear of the row above.
                 ax: 297 + 4 * (niveau ? valeur : 0)
-                ay: ligne + 3
+                ay: ligne + 5
                 nom: "fumee"
-                pas: vue.t + 5 * index
+                pas: vue.t + 5 * rangee
                 visible: niveau && valeur > 0
             }
 
@@ -72,7 +80,7 @@ Item {
 
     Ancre {
         ax: 116
-        ay: 35 + 13 * vue.rang
+        ay: 35 + 13 * (vue.rang - root.debut)
         nom: "curseur"
         pas: vue.t
     }

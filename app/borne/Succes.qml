@@ -65,18 +65,20 @@ Item {
         image: 0
     }
 
+    // Centred in the room between the heading and the name, which the
+    // tallest icons (the bosses, Kavio) fill.
     Sprite {
         nom: root.choisi.icone
         image: visible ? Sprites.image(nom, vue.t) : 0
         x: 340 - Math.floor(Math.min(width, 112) / 2)
-        y: 100 - Math.floor(Math.min(height, 110) / 2)
+        y: 104 - Math.floor(height / 2)
         opacity: root.acquis ? 1 : 0.35
         visible: root.acquis || !root.choisi.cache
     }
 
     Texte {
         x: 340 - Math.floor(width / 2)
-        y: 166
+        y: 181
         texte: Langue.t(root.textes.nom)
         style: root.acquis ? "ambre" : "gris"
     }
@@ -86,14 +88,14 @@ Item {
 
         Texte {
             x: 340 - Math.floor(width / 2)
-            y: 182 + 11 * index
+            y: 194 + 11 * index
             texte: modelData
         }
     }
 
     Texte {
         x: 340 - Math.floor(width / 2)
-        y: 222
+        y: 227
         texte: root.acquis ? Langue.t("UNLOCKED")
                            : (root.avance ? root.avance.valeur + " / " + root.avance.seuil : "")
         style: "jade"

@@ -92,7 +92,10 @@ Item {
         }
 
         Item {
+            id: suite
+
             readonly property var flamme: Dessin.flamme(vue.decompte)
+            readonly property var place: Dessin.dispositionContinue()
 
             visible: vue.scene === "continue"
 
@@ -105,14 +108,14 @@ Item {
 
             Ancre {
                 ax: 240
-                ay: 100
+                ay: suite.place.portrait
                 nom: "kavio_continue"
                 pas: vue.t
             }
 
             Texte {
                 x: 240 - Math.floor(width / 2)
-                y: 158
+                y: suite.place.chiffre
                 texte: String(vue.decompte)
                 style: "grand"
             }
@@ -120,15 +123,15 @@ Item {
             Ancre {
                 objectName: "meche"
                 ax: 180
-                ay: 196
+                ay: suite.place.meche
                 nom: "meche"
                 image: Dessin.imageMeche(vue.decompte)
             }
 
             Ancre {
                 objectName: "flamme"
-                ax: 180 + parent.flamme.x
-                ay: 196 + parent.flamme.y
+                ax: 180 + suite.flamme.x
+                ay: suite.place.meche + suite.flamme.y
                 nom: "flamme"
                 pas: vue.t
             }
@@ -144,6 +147,8 @@ Item {
             visible: vue.scene === "finpartie"
 
             Ancre {
+                id: portraitFin
+
                 ax: 240
                 ay: 90
                 nom: vue.reussi ? "kavio_victoire" : "kavio_defaite"
@@ -152,7 +157,7 @@ Item {
 
             Texte {
                 x: 240 - Math.floor(width / 2)
-                y: 170
+                y: Dessin.ligneFinPartie(portraitFin.nom)
                 texte: vue.reussi ? Langue.t("STAGE CLEAR") : Langue.t("GAME OVER")
                 style: vue.reussi ? "ambre" : "rouge"
             }

@@ -2,10 +2,15 @@
 .import "../moteur/borne.js" as Borne
 .import "../moteur/classements.js" as Classements
 .import "../i18n/langue.js" as Langues
+.import "../ecran/sprites.js" as Sprites
+.import "../ecran/police.js" as Police
+.import "../moteur/ennemis.js" as Ennemis
+.import "../moteur/niveaux.js" as Niveaux
 
 // Where the cabinet screens put things that take more than a coordinate:
 // the lanterns of the menus, the CONTINUE? fuse, the rising end credits, the
-// firework bouquets and the achievement banner.
+// firework bouquets, the achievement banner, and what is placed from the
+// size of a picture so that it never covers a text.
 
 // Scenes drawn over the quay at night, and those that veil it too.
 var FONDS = ["records", "tableau", "regles", "modes", "options", "pratique", "saisie", "generique", "galerie",
@@ -42,6 +47,23 @@ function flamme(decompte) {
     return { x: fx, y: Math.round(3 * Math.sin(0.18 * fx)) };
 }
 
+// CONTINUE? from the top: its heading at y 30, Kavio from y 40, then the
+// countdown digit and the fuse, each 6 pixels under what is above, from the
+// sizes of the pictures: { portrait: Kavio's anchor y, chiffre: the digit's
+// y, meche: the fuse's anchor y }.
+function dispositionContinue() {
+    var k = Sprites.entree("kavio_continue"), m = Sprites.entree("meche");
+    var chiffre = 40 + k[1] + 6;
+    return { portrait: 40 + k[4], chiffre: chiffre, meche: chiffre + Police.P.grand.hauteur + 6 + m[4] };
+}
+
+// GAME OVER or STAGE CLEAR 4 pixels under Kavio's portrait `nom`, anchored
+// at (240, 90).
+function ligneFinPartie(nom) {
+    var k = Sprites.entree(nom);
+    return 90 - k[4] + k[1] + 4;
+}
+
 // The step a bouquet's burst is at: it plays once, holds, and starts again,
 // the four out of step.
 function pasBouquet(t, i, images) {
@@ -63,17 +85,56 @@ function hautGenerique(t) {
     return 270 - Math.floor(t / 3);
 }
 
-// The banner stays clear of the help line of the tables, the mode menu, the
-// practice screen, the gallery and the achievements, and of the credits
-// rising from the bottom.
-var AVEC_AIDE = ["tableau", "modes", "pratique", "galerie", "succes"];
-function yBandeau(scene) {
-    if (scene === "generique")
-        return 8;
-    if (dans(AVEC_AIDE, scene))
-        return 236;
-    return 258;
+// Kavio in triumph in the bottom right corner of the credits, 4 pixels from
+// the screen's edges; the column of lines, from x 160, keeps 4 pixels from
+// him: { x, y } of his anchor, and the room of a line.
+var KAVIO_GENERIQUE = "kavio_victoire";
+var COLONNE_GENERIQUE = 160;
+function kavioGenerique() {
+    var k = Sprites.entree(KAVIO_GENERIQUE);
+    return { x: 476 - k[0] + k[3], y: 266 - k[1] + k[4] };
 }
+
+function largeurGenerique() {
+    return 476 - Sprites.entree(KAVIO_GENERIQUE)[0] - 4 - COLONNE_GENERIQUE;
+}
+
+// The achievement banner stays clear of the help line of the tables, the
+// mode menu, the practice screen, the gallery and the achievements, and of
+// the credits: at the top while their column is low, at the bottom left of
+// Kavio once it has risen. In play it never hides Kavio: low in the zone
+// while he flies in its upper half, above the middle (and under the moon of
+// the last stage) while he flies low.
+var AVEC_AIDE = ["tableau", "modes", "pratique", "galerie", "succes"];
+var EN_JEU = ["partie", "demo", "rediffusion"];
+
+// Where the banner is centred: { x, y }; `kavioBas`: Kavio flies in the
+// lower half of the zone.
+function placeBandeau(scene, t, kavioBas) {
+    if (scene === "generique")
+        return hautGenerique(t) >= 19 ? { x: 240, y: 8 } : { x: 190, y: 258 };
+    if (dans(EN_JEU, scene) && kavioBas)
+        return { x: 240, y: 100 };
+    return { x: 240, y: dans(AVEC_AIDE, scene) ? 236 : 258 };
+}
+
+// The gallery's chosen subject is anchored here; its name goes 4 pixels
+// under the lowest frame of all the subjects, and the rows' names, from
+// x 70, end 4 pixels before the widest, so that no boss covers a text.
+var SUJET_GALERIE = [340, 130];
+var GALERIE = (function () {
+    var noms = [], k, bas = 0, gauche = 480;
+    for (k in Ennemis.TYPES)
+        noms.push(Ennemis.TYPES[k].img);
+    for (k = 0; k < Niveaux.BOSS.length; k++)
+        noms.push(Niveaux.BOSS[k].img);
+    for (k = 0; k < noms.length; k++) {
+        var e = Sprites.entree(noms[k]);
+        bas = Math.max(bas, SUJET_GALERIE[1] - e[4] + e[1]);
+        gauche = Math.min(gauche, SUJET_GALERIE[0] - e[3]);
+    }
+    return { ligneNom: bas + 4, largeurRangee: gauche - 4 - 70 };
+})();
 
 // The mode menu row's text: its name, the stage chosen for training, the
 // day's stage for the daily challenge, in the current language.

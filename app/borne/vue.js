@@ -198,6 +198,10 @@ function rafraichir(v) {
         v.options = b.options.slice();
     }
     v.version += 1;
+    // Kavio flies in the lower half of a game that plays; a paused replay
+    // shows its menu over him.
+    var p = v.jeu ? v.jeu.partie : null;
+    v.kavioBas = p !== null && !b.enPause && p.joueur.y >= 135 * Partie.U;
     if (v.jeu) {
         v.jeu.secousse = b.reglages.jeu.secousse;
         v.jeu.tirAuto = tirAuto(b.reglages.jeu.tirAuto, v.surBox, v.tactile);

@@ -111,12 +111,13 @@ Item {
         texte: Langue.t("BOMBS")
     }
 
+    // The firecrackers hang under BOMBS, their fuses clear of its letters.
     Repeater {
         model: 5
 
         Sprite {
             x: 458 - 12 * index - d[3]
-            y: 176 - d[4]
+            y: 182 - d[4]
             visible: index < root.bombes
             nom: "hud_petard"
             image: Sprites.image(nom, 4 * root.t + 5 * index)

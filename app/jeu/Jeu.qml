@@ -442,6 +442,7 @@ Item {
             Sprite {
                 id: kavio
 
+                objectName: "kavio"
                 visible: false
             }
 

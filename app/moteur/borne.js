@@ -90,7 +90,7 @@ var ZONES = {
     titre: [120, 280, 120, 16],
     modes: [140, 420, 71, 19],
     options: [110, 350, 28, 13],
-    galerie: [50, 230, 36, 16],
+    galerie: [50, 230, 38, 12],
     sontest: [110, 380, 39, 11],
     succes: [40, 230, 39, 11],
     pause: [170, 330, 116, 16],
@@ -106,6 +106,9 @@ var SAISIE = [192, 288, 96, 119, 146];
 // The first row of a high-score table: [x0, x1, y0, y1].
 var PREMIERE_LIGNE = [130, 350, 48, 64];
 var LIGNES_LISTE = 12;
+// The options show this many rows at once: with every extra open and every
+// row a host offers they would run off the screen.
+var LIGNES_OPTIONS = 17;
 
 // Seeds of the games of this run; demos have their own.
 var compteurGraines = 0;
@@ -1019,14 +1022,22 @@ function sujetsGalerie(b) {
     return l;
 }
 
-// First row shown of the scrolling lists: the selection sits sixth from
-// the top except near the ends.
+// First row shown of a scrolling list of n rows showing `lignes` at once:
+// the selection sits in the middle (sixth of twelve) except near the ends.
+function debutListe(n, rang, lignes) {
+    return Math.max(0, Math.min(n - lignes, rang - Math.floor((lignes - 1) / 2)));
+}
+
 function debutSonTest(b) {
-    return Math.max(0, Math.min(b.pistesSon - LIGNES_LISTE, b.rang - 5));
+    return debutListe(b.pistesSon, b.rang, LIGNES_LISTE);
 }
 
 function debutSucces(b) {
-    return Math.max(0, Math.min(nombreSucces() - LIGNES_LISTE, b.rang - 5));
+    return debutListe(nombreSucces(), b.rang, LIGNES_LISTE);
+}
+
+function debutOptions(b) {
+    return debutListe(b.options.length, b.rang, LIGNES_OPTIONS);
 }
 
 // --- Pointer
@@ -1035,7 +1046,7 @@ function nombreRangees(b) {
     switch (b.scene) {
     case "titre": return jeuOuvert(b) ? MENU.length : 0;
     case "modes": return b.modes.length;
-    case "options": return b.options.length;
+    case "options": return Math.min(LIGNES_OPTIONS, b.options.length - debutOptions(b));
     case "pratique": return PRATIQUE.length;
     case "galerie": return b.galerie.length;
     case "sontest": return Math.min(LIGNES_LISTE, b.pistesSon - debutSonTest(b));
@@ -1058,6 +1069,8 @@ function rangeePointee(b, x, y) {
         return i + debutSonTest(b);
     if (b.scene === "succes")
         return i + debutSucces(b);
+    if (b.scene === "options")
+        return i + debutOptions(b);
     return i;
 }
 

@@ -379,7 +379,8 @@ Item {
             saisir("pause");
         }
 
-        // The fuse burns one notch a second, the flame running along it.
+        // The fuse burns one notch a second, the flame running along it,
+        // under the digit, which is under Kavio.
         function test_continue() {
             enPartie();
             v.jeu.partie.etat = "fin";
@@ -389,13 +390,16 @@ Item {
             var meche = findChild(v, "meche"), flamme = findChild(v, "flamme");
             var g9 = saisir("continue");
             compare(v.decompte, 9);
-            compare([meche.image, flamme.ax, flamme.ay], [10, 184, 198]);
+            compare([meche.image, meche.ay, flamme.ax, flamme.ay], [10, 207, 184, 209]);
+            // The digit's lantern paper, between Kavio's box and the fuse's.
+            var chiffre = trouver(g9, "#ff805c", 200, 280, 150, 200);
+            verify(chiffre.y0 >= 168 && chiffre.y1 <= 194, "the digit from y " + chiffre.y0 + " to " + chiffre.y1);
             marcher(540);
             compare(v.decompte, 0);
-            compare([meche.image, flamme.ax, flamme.ay], [1, 265, 197]);
+            compare([meche.image, flamme.ax, flamme.ay], [1, 265, 208]);
             var g0 = grabImage(racine);
-            verify(!pareil(g9, g0, 180, 187, 9, 11), "the flame left the left end");
-            verify(!pareil(g9, g0, 261, 188, 9, 11), "and reached the right one");
+            verify(!pareil(g9, g0, 180, 200, 9, 11), "the flame left the left end");
+            verify(!pareil(g9, g0, 261, 199, 9, 11), "and reached the right one");
             verify(pareil(g9, g0, 0, 0, 120, 270), "the game beside the zone stays as it is");
         }
 

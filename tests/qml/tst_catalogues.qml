@@ -7,6 +7,8 @@ import "qrc:/app/moteur/borne.js" as Borne
 import "qrc:/app/borne/dessin.js" as Dessin
 import "qrc:/app/borne/aides.js" as Aides
 import "qrc:/app/ecran/aide.js" as Disposition
+import "qrc:/app/moteur/ennemis.js" as Ennemis
+import "qrc:/app/moteur/niveaux.js" as Niveaux
 import "qrc:/app/i18n"
 
 // Every language offered, English included: each text is in capitals, made
@@ -17,6 +19,13 @@ TestCase {
     // Rooms in native pixels, by where the texts are drawn; any other text
     // is one line across the screen, 12 pixels from either edge.
     readonly property var salles: [
+        // The gallery's rows end before the widest subject shown large.
+        { largeur: Dessin.GALERIE.largeurRangee, ou: "rows of the gallery",
+          cles: Object.keys(Ennemis.TYPES).filter(function (k) { return k !== "boss"; })
+                  .map(function (k) { return Ennemis.TYPES[k].nom; })
+                  .concat(Niveaux.BOSS.map(function (d) { return d.nom; })) },
+        { largeur: Dessin.largeurGenerique(), ou: "column of the credits, left of Kavio",
+          cles: Dessin.lignesGenerique(6).concat(Dessin.lignesGenerique(5)).filter(function (c) { return c !== ""; }) },
         { largeur: 106, ou: "side strip of the head-up display",
           cles: ["TIME", "LIVES", "BOMBS", "LANTERNS", "SHOT", "STAGE {n}", "THE DOCKS",
                  "THE MARKET", "THE BRIDGE", "THE HARBOUR", "THE PAGODA", "THE MOON"] },
