@@ -112,7 +112,7 @@ Item {
 
             LigneAide {
                 scene: "continue"
-                famille: vue.famille
+                vue: root.vue
                 visible: vue.clignote
             }
         }

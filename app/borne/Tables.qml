@@ -37,7 +37,7 @@ Item {
 
     LigneAide {
         scene: "tableau"
-        famille: vue.famille
+        vue: root.vue
         visible: root.choix
     }
 

@@ -214,12 +214,14 @@ function lierBouton(manette, bouton, a) {
 }
 
 // The first button, in the pad's order, that gives one of the actions, the
-// earlier actions of the list first; "" when none does.
-function boutonDe(manette, actions) {
+// earlier actions of the list first; "" when none does. `parmi` limits the
+// buttons looked at.
+function boutonDe(manette, actions, parmi) {
     for (var k = 0; k < actions.length; k++) {
         for (var i = 0; i < BOUTONS.length; i++) {
-            if (actionBouton(manette, BOUTONS[i]) === actions[k])
-                return BOUTONS[i];
+            var b = BOUTONS[i];
+            if ((!parmi || parmi.indexOf(b) >= 0) && actionBouton(manette, b) === actions[k])
+                return b;
         }
     }
     return "";

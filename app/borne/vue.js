@@ -35,6 +35,7 @@ function demarrer(v, langues) {
     b.modeEcran = v.modeEcran;
     b.pistesSon = Catalogue.pistes.length;
     b.langues = [""].concat(langues);
+    b.manettes = v.manettes !== null;
     v.b = b;
     rafraichir(v);
 }
@@ -154,6 +155,7 @@ function rafraichir(v) {
     v.freePlay = b.reglages.jeu.freePlay;
     v.ouvert = v.freePlay || b.credits > 0;
     v.decompte = Math.max(0, b.decompte);
+    v.attente = Borne.attendTouche(b);
     if (b.saisie) {
         v.lettres = b.saisie.lettres.join("");
         v.pos = b.saisie.pos;

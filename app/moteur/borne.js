@@ -75,12 +75,12 @@ var ZONE_MORTE = [1, 6];
 var TEXTE_POURCENT = /*cle*/ "{n}%";
 
 // The CONTROLS screen: one row per action, then RESET TO DEFAULTS and BACK.
-var LIGNES_COMMANDES = Commandes.ACTIONS.concat(["defaut", "retour"]);
+var LIGNES_COMMANDES = Commandes.ACTIONS.concat(["defaut", "sortir"]);
 var LIBELLES_COMMANDES = {
     gauche: /*cle*/ "action|LEFT", droite: /*cle*/ "action|RIGHT", haut: /*cle*/ "action|UP",
     bas: /*cle*/ "action|DOWN", tir: /*cle*/ "help|SHOOT", bombe: /*cle*/ "help|BOMB", lent: /*cle*/ "help|FOCUS",
     pause: /*cle*/ "PAUSE", piece: /*cle*/ "COIN", start: /*cle*/ "action|START", retour: /*cle*/ "help|CANCEL",
-    defaut: /*cle*/ "RESET TO DEFAULTS"
+    defaut: /*cle*/ "RESET TO DEFAULTS", sortir: /*cle*/ "BACK"
 };
 // The pad on the CONTROLS screen keeps its own layout whatever it is bound
 // to, so that a pad can always mend its map: the d-pad (and the stick) moves,
@@ -784,7 +784,7 @@ function actionCommandes(b, a, o) {
         b.rang = tourner(b.rang, a === "haut" ? -1 : 1, LIGNES_COMMANDES.length);
         son(o, "curseur");
     } else if (a === "tir" || a === "start") {
-        if (ligne === "retour") {
+        if (ligne === "sortir") {
             retourOptions(b, o);
         } else if (ligne === "defaut") {
             b.reglages.commandes = {};
