@@ -15,16 +15,8 @@ Item {
     // Pad glyphs of the family in use, or of the most common pad.
     readonly property string famillePad: Aides.estManette(vue.famille) ? vue.famille : "xbox"
 
-    // The row's keys, at most three, each name once, in the current language.
     function touches(action) {
-        var t = Liaisons.touchesDe(vue.liaisons, action);
-        var noms = [];
-        for (var i = 0; i < t.length && noms.length < Liaisons.TOUCHES_MAX; i++) {
-            var n = Langue.t(Liaisons.nomTouche(t[i]));
-            if (noms.indexOf(n) < 0)
-                noms.push(n);
-        }
-        return noms.join("  ");
+        return Liaisons.nomsTouches(vue.liaisons, action).map(function (n) { return Langue.t(n); }).join("  ");
     }
 
     width: 480

@@ -241,10 +241,10 @@ function clavierManette(liaisons, manette) {
 // Names of keys that are not a character of their own; the plain names read
 // the same in every language.
 var NOMS = {};
-NOMS[0x1000012] = /*cle*/ "key|LEFT";
-NOMS[0x1000014] = /*cle*/ "key|RIGHT";
-NOMS[0x1000013] = /*cle*/ "key|UP";
-NOMS[0x1000015] = /*cle*/ "key|DOWN";
+NOMS[0x1000012] = /*cle*/ "key|LEFT ARROW";
+NOMS[0x1000014] = /*cle*/ "key|RIGHT ARROW";
+NOMS[0x1000013] = /*cle*/ "key|UP ARROW";
+NOMS[0x1000015] = /*cle*/ "key|DOWN ARROW";
 NOMS[0x20] = /*cle*/ "key|SPACE";
 NOMS[0x1000004] = /*cle*/ "key|ENTER";
 NOMS[0x1000005] = /*cle*/ "key|KEYPAD ENTER";
@@ -285,6 +285,19 @@ function nomTouche(code) {
     if (code > 0x20 && code < 0x1000000 && (code < 0x7F || code > 0xA0))
         return String.fromCharCode(code);
     return "#" + code.toString(16).toUpperCase();
+}
+
+// The names of the first three keys of action `a` that read differently,
+// as text keys: what the CONTROLS screen shows on its row.
+function nomsTouches(liaisons, a) {
+    var t = touchesDe(liaisons, a);
+    var noms = [];
+    for (var i = 0; i < t.length && noms.length < TOUCHES_MAX; i++) {
+        var n = nomTouche(t[i]);
+        if (noms.indexOf(n) < 0)
+            noms.push(n);
+    }
+    return noms;
 }
 
 function bit(a) {

@@ -80,7 +80,7 @@ TestCase {
             { tag: "Escape given to the pause", f: "clavier", liste: [["retour", "BACK"], ["pause", "PAUSE"]],
               liaisons: { pause: [Qt.Key_Escape] }, l: ["/key|BACKSPACE/BACK", "/key|ESC/PAUSE"] },
             { tag: "one arrow bound elsewhere", f: "clavier", liste: [["voler", "help|FLY"], ["haut_bas", "help|CHOOSE"]],
-              liaisons: { tir: [Qt.Key_Up] }, l: ["/Z,key|LEFT,key|DOWN,key|RIGHT/help|FLY", "/Z,key|DOWN/help|CHOOSE"] },
+              liaisons: { tir: [Qt.Key_Up] }, l: ["/Z,key|LEFT ARROW,key|DOWN ARROW,key|RIGHT ARROW/help|FLY", "/Z,key|DOWN ARROW/help|CHOOSE"] },
             { tag: "the box's red key bound elsewhere", f: "box", liste: [["bombe", "help|BOMB"]],
               liaisons: { lent: [0x1000114] }, l: ["/X/help|BOMB"] },
             { tag: "touch gestures never change", f: "tactile", liste: [["tir", "help|SHOOT"]],

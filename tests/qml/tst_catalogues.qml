@@ -3,6 +3,8 @@ import QtTest 1.0
 import "qrc:/app/ecran/police.js" as Police
 import "qrc:/app/i18n/index.js" as Index
 import "qrc:/app/moteur/succes.js" as Succes
+import "qrc:/app/moteur/borne.js" as Borne
+import "qrc:/app/borne/commandes.js" as Commandes
 import "qrc:/app/i18n"
 
 // Every language offered, English included: each text is in capitals, made
@@ -23,7 +25,15 @@ TestCase {
           cles: Succes.LISTE.map(function (d) { return d.en[0]; }) },
         // Descriptions are broken into lines above the UNLOCKED line.
         { largeur: 264, lignes: 3, ou: "description of the achievements screen",
-          cles: ["HIDDEN ACHIEVEMENT"], fin: "." }
+          cles: ["HIDDEN ACHIEVEMENT"], fin: "." },
+        // The CONTROLS screen: labels before the keys at x 196, the keys up
+        // to the pad's column at x 414.
+        { largeur: 130, ou: "label column of the CONTROLS screen",
+          cles: Commandes.ACTIONS.map(function (a) { return Borne.LIBELLES_COMMANDES[a]; }) },
+        { largeur: 214, ou: "key column of the CONTROLS screen", cles: ["PRESS A KEY"] },
+        { largeur: 350, ou: "row of the CONTROLS screen", cles: ["RESET TO DEFAULTS"] },
+        // Left of the option's value, 60% at most.
+        { largeur: 168, ou: "label of the STICK DEAD ZONE option", cles: ["STICK DEAD ZONE"] }
     ]
     readonly property int ecran: 456
     readonly property int colonneLangue: 200
@@ -75,7 +85,7 @@ TestCase {
     }
 
     function test_cles() {
-        compare(cles.length, 268);
+        compare(cles.length, 300);
         compare(Index.disponibles[0], "en");
         compare(String(Langue.dossier), "qrc:/app/i18n/", "catalogues are read beside Langue");
     }
@@ -103,6 +113,17 @@ TestCase {
                 if (faute !== "")
                     fautes.push(code + " \"" + cles[i] + "\" = \"" + texte + "\": " + faute);
             }
+            // Each action's own keys, as its row of the CONTROLS screen shows them.
+            for (var k = 0; k < Commandes.ACTIONS.length; k++) {
+                var rangee = Commandes.nomsTouches({}, Commandes.ACTIONS[k]).map(function (n) { return Langue.t(n); }).join("  ");
+                if (Police.largeur(rangee) > 214)
+                    fautes.push(code + " keys of " + Commandes.ACTIONS[k] + " \"" + rangee + "\": " + Police.largeur(rangee) + " px, wider than 214");
+            }
+            var aide = Langue.t("{key}:", { key: Langue.t("key|UP AND DOWN") }) + "    " + Langue.t("help|CHOOSE")
+                + Langue.t("{key}:", { key: Langue.t("key|ENTER") }) + "    " + Langue.t("help|CHANGE")
+                + Langue.t("{key}:", { key: Langue.t("key|ESC") }) + "    " + Langue.t("BACK");
+            if (Police.largeur(aide) + 24 > ecran)
+                fautes.push(code + " help line of the CONTROLS screen is " + (Police.largeur(aide) + 24) + " px wide");
             var nom = Langue.nom(code);
             if (illisibles(nom, code) !== "" || Police.largeur(nom) > colonneLangue)
                 fautes.push(code + " name \"" + nom + "\" is not drawable in the " + colonneLangue + " px column");

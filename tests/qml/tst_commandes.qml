@@ -165,7 +165,7 @@ TestCase {
             { tag: "punctuation", code: Qt.Key_Comma, nom: "," },
             { tag: "accented letter", code: Qt.Key_Eacute, nom: "É" },
             { tag: "space", code: Qt.Key_Space, nom: "key|SPACE" },
-            { tag: "arrow", code: Qt.Key_Left, nom: "key|LEFT" },
+            { tag: "arrow", code: Qt.Key_Left, nom: "key|LEFT ARROW" },
             { tag: "F1", code: Qt.Key_F1, nom: "F1" },
             { tag: "F12", code: Qt.Key_F12, nom: "F12" },
             { tag: "no name", code: Qt.Key_Launch0, nom: "#10000A2" }
