@@ -8,9 +8,14 @@
 //   premiere             the wall-clock time (ms since the epoch) at which the
 //                        first frame showing the opening card was swapped,
 //                        or 0 while there is none
+//   manette bouton <b> <1|0>   controller 0's button b (Qt Gamepad's number)
+//                        pressed or released, as the controller library
+//                        announces a real one; answers "ok"
+//   manette axe <a> <value>    controller 0's axis a moved to value (-1 to 1)
 // With the cabinet's clock stopped (borne.horlogeActive(false)), a script
 // steps the game by hand where waiting in real time would be long.
 #include <QCoreApplication>
+#include <QGamepadManager>
 #include <QGuiApplication>
 #include <QJSValue>
 #include <QQmlContext>
@@ -113,9 +118,29 @@ private:
         }
         if (ligne == QLatin1String("premiere"))
             return QString::number(m_premiere.load());
+        if (ligne.startsWith(QLatin1String("manette ")))
+            return manette(ligne.split(QLatin1Char(' ')));
         if (ligne.startsWith(QLatin1String("capture ")))
             return v->grabWindow().save(ligne.mid(8)) ? QStringLiteral("ok") : QStringLiteral("erreur");
         return QStringLiteral("erreur unknown command");
+    }
+
+    static QString manette(const QStringList &mots)
+    {
+        QGamepadManager *gestion = QGamepadManager::instance();
+        if (mots.size() == 4 && mots[1] == QLatin1String("bouton")) {
+            const auto bouton = QGamepadManager::GamepadButton(mots[2].toInt());
+            if (mots[3] == QLatin1String("1"))
+                emit gestion->gamepadButtonPressEvent(0, bouton, 1.0);
+            else
+                emit gestion->gamepadButtonReleaseEvent(0, bouton);
+            return QStringLiteral("ok");
+        }
+        if (mots.size() == 4 && mots[1] == QLatin1String("axe")) {
+            emit gestion->gamepadAxisEvent(0, QGamepadManager::GamepadAxis(mots[2].toInt()), mots[3].toDouble());
+            return QStringLiteral("ok");
+        }
+        return QStringLiteral("erreur manette bouton|axe <n> <value>");
     }
 
     static void repondre(const QString &reponse)
