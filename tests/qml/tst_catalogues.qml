@@ -5,6 +5,7 @@ import "qrc:/app/i18n/index.js" as Index
 import "qrc:/app/moteur/succes.js" as Succes
 import "qrc:/app/moteur/borne.js" as Borne
 import "qrc:/app/borne/commandes.js" as Commandes
+import "qrc:/app/borne/dessin.js" as Dessin
 import "qrc:/app/i18n"
 
 // Every language offered, English included: each text is in capitals, made
@@ -18,9 +19,17 @@ TestCase {
         { largeur: 106, ou: "side strip of the head-up display",
           cles: ["TIME", "LIVES", "BOMBS", "LANTERNS", "SHOT", "STAGE {n}", "THE DOCKS",
                  "THE MARKET", "THE BRIDGE", "THE HARBOR", "THE PAGODA", "THE MOON"] },
+        // The practice screen: values right-aligned in their column, labels
+        // from x 140 to 10 pixels before it; the mode menu's PRACTICE mark.
+        { largeur: Borne.VALEUR_PRATIQUE[2] - Borne.VALEUR_PRATIQUE[0], ou: "value column of the practice screen",
+          cles: ["STAGE", "BOSS", "PHASE {n}", "{n}%", "ON", "OFF", "NORMAL", "ALWAYS"] },
+        { largeur: Borne.VALEUR_PRATIQUE[0] - 10 - 140, ou: "label column of the practice screen",
+          cles: ["START AT", "INVINCIBLE", "SPEED", "HITBOX", "START"] },
+        { largeur: Borne.MARQUE_PRATIQUE[1] - Borne.MARQUE_PRATIQUE[0], ou: "PRACTICE mark of the mode menu",
+          cles: ["PRACTICE"] },
         { largeur: 236, ou: "play zone",
           cles: ["LAMPION JUNK", "PAPER TIGER", "GREAT PARADE DRAGON", "LANTERN KING",
-                 "BRONZE BELL", "JADE HARE", "SHOT MAX", "SHOT {n}/4", "BOMB +1", "EXTRA LIFE"] },
+                 "BRONZE BELL", "JADE HARE", "SHOT MAX", "SHOT {n}/4", "BOMB +1", "EXTRA LIFE", "HITS {n}"] },
         { largeur: 264, ou: "panel of the achievements screen",
           cles: Succes.LISTE.map(function (d) { return d.en[0]; }) },
         // Descriptions are broken into lines above the UNLOCKED line.
@@ -85,7 +94,7 @@ TestCase {
     }
 
     function test_cles() {
-        compare(cles.length, 300);
+        compare(cles.length, 312);
         compare(Index.disponibles[0], "en");
         compare(String(Langue.dossier), "qrc:/app/i18n/", "catalogues are read beside Langue");
     }
@@ -115,15 +124,19 @@ TestCase {
             }
             // Each action's own keys, as its row of the CONTROLS screen shows them.
             for (var k = 0; k < Commandes.ACTIONS.length; k++) {
-                var rangee = Commandes.nomsTouches({}, Commandes.ACTIONS[k]).map(function (n) { return Langue.t(n); }).join("  ");
-                if (Police.largeur(rangee) > 214)
-                    fautes.push(code + " keys of " + Commandes.ACTIONS[k] + " \"" + rangee + "\": " + Police.largeur(rangee) + " px, wider than 214");
+                var touches = Commandes.nomsTouches({}, Commandes.ACTIONS[k]).map(function (n) { return Langue.t(n); }).join("  ");
+                if (Police.largeur(touches) > 214)
+                    fautes.push(code + " keys of " + Commandes.ACTIONS[k] + " \"" + touches + "\": " + Police.largeur(touches) + " px, wider than 214");
             }
             var aide = Langue.t("{key}:", { key: Langue.t("key|UP AND DOWN") }) + "    " + Langue.t("help|CHOOSE")
                 + Langue.t("{key}:", { key: Langue.t("key|ENTER") }) + "    " + Langue.t("help|CHANGE")
                 + Langue.t("{key}:", { key: Langue.t("key|ESC") }) + "    " + Langue.t("BACK");
             if (Police.largeur(aide) + 24 > ecran)
                 fautes.push(code + " help line of the CONTROLS screen is " + (Police.largeur(aide) + 24) + " px wide");
+            // The training row of the mode menu ends before the PRACTICE mark.
+            var rangee = Dessin.texteMode("entrainement", 6, "");
+            if (Police.largeur(rangee) > Borne.MARQUE_PRATIQUE[0] - 8 - 170)
+                fautes.push(code + " training row \"" + rangee + "\" runs into the PRACTICE mark");
             var nom = Langue.nom(code);
             if (illisibles(nom, code) !== "" || Police.largeur(nom) > colonneLangue)
                 fautes.push(code + " name \"" + nom + "\" is not drawable in the " + colonneLangue + " px column");
