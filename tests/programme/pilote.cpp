@@ -123,10 +123,12 @@ private:
     }
 
     // Answers later, when the frame has been seen or the wait is over.
-    bool latence(const QString &ligne, QObject *racine)
+    bool latence(const QString &ligne)
     {
+        QQuickView *v = vue();
+        QObject *racine = v ? v->rootObject() : nullptr;
         const int blanc = ligne.indexOf(QLatin1Char(' '), 8);
-        if (blanc < 0 || m_mesure || !m_x11)
+        if (!racine || blanc < 0 || m_mesure || !m_x11)
             return false;
         m_touche = XKeysymToKeycode(m_x11.get(), XStringToKeysym(ligne.mid(8, blanc - 8).toLatin1().constData()));
         if (m_touche == 0)
@@ -170,9 +172,10 @@ private:
         for (size_t fin = m_recu.find('\n'); fin != std::string::npos; fin = m_recu.find('\n')) {
             const QString ligne = QString::fromUtf8(m_recu.data(), int(fin));
             m_recu.erase(0, fin + 1);
-            const QString reponse = executer(ligne);
-            if (!reponse.isNull())
-                repondre(reponse);
+            // A latency measurement answers later, once its frame is seen.
+            if (ligne.startsWith(QLatin1String("latence ")) && latence(ligne))
+                continue;
+            repondre(executer(ligne));
         }
     }
 
@@ -184,7 +187,7 @@ private:
         return nullptr;
     }
 
-    QString executer(const QString &ligne)
+    QString executer(const QString &ligne) const
     {
         QQuickView *v = vue();
         QObject *racine = v ? v->rootObject() : nullptr;
@@ -202,7 +205,7 @@ private:
         if (ligne == QLatin1String("premiere"))
             return QString::number(m_premiere.load());
         if (ligne.startsWith(QLatin1String("latence ")))
-            return latence(ligne, racine) ? QString() : QStringLiteral("erreur latence <keysym> <expression>");
+            return QStringLiteral("erreur latence <keysym> <expression>");
         if (ligne.startsWith(QLatin1String("manette ")))
             return manette(ligne.split(QLatin1Char(' ')));
         if (ligne.startsWith(QLatin1String("capture ")))
