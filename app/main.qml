@@ -32,10 +32,11 @@ Application {
                 basculerCrt();
             return true;
         }
-        // The CONTROLS screen waiting for a key takes the next one pressed.
-        if (appui && borne.attente) {
+        // The CONTROLS screen waiting for a key takes the next one pressed,
+        // and Escape whatever it is bound to.
+        if (appui && borne.prendTouche(e.key)) {
             if (!e.isAutoRepeat)
-                borne.lierTouche(e.key);
+                borne.toucheCommandes(e.key);
             return true;
         }
         var a = Commandes.action(e.key, root.carte);

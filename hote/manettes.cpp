@@ -137,12 +137,11 @@ void Manettes::axe(int manette, QGamepadManager::GamepadAxis axe, double valeur)
         return;
     Stick &stick = m_sticks[manette];
     (axe == QGamepadManager::AxisLeftX ? stick.x : stick.y) = valeur;
-    suivreStick(manette, stick);
+    suivreStick(stick);
 }
 
-void Manettes::suivreStick(int manette, Stick &stick)
+void Manettes::suivreStick(Stick &stick)
 {
-    Q_UNUSED(manette)
     const int avant = stick.directions;
     stick.directions = directionsStick(avant, stick.x, stick.y, m_zoneMorte);
     // Releases first, so that a key passed from one direction to the other
@@ -180,7 +179,7 @@ void Manettes::debranche(int manette)
     Stick &stick = m_sticks[manette];
     stick.x = 0;
     stick.y = 0;
-    suivreStick(manette, stick);
+    suivreStick(stick);
     m_sticks.remove(manette);
 }
 

@@ -76,7 +76,7 @@ private:
         int touches[4] = {0, 0, 0, 0};
     };
 
-    void suivreStick(int manette, Stick &stick);
+    void suivreStick(Stick &stick);
     static void envoyer(int touche, bool appui);
 
     QVariantMap m_boutons;

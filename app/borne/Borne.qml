@@ -108,10 +108,14 @@ Item {
         return Entrees.touche(root, a, appui, repetition);
     }
 
-    // A key pressed while the CONTROLS screen waits for one.
-    function lierTouche(code) {
+    // True for a key the CONTROLS screen takes before any binding.
+    function prendTouche(code) {
+        return b !== null && Cabinet.prendTouche(b, code);
+    }
+
+    function toucheCommandes(code) {
         if (b)
-            appliquer(Cabinet.toucheAttendue(b, code));
+            appliquer(Cabinet.toucheCommandes(b, code));
     }
 
     // A pad button, announced by the host while the CONTROLS screen shows.

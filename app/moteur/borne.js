@@ -904,7 +904,7 @@ function retourOptions(b, o) {
     return o;
 }
 
-// The CONTROLS screen. Every key press of its wait goes to toucheAttendue;
+// The CONTROLS screen. Every key press of its wait goes to toucheCommandes;
 // what still arrives here then is a click, a tap or a pointer's back, which
 // gives the wait up.
 function actionCommandes(b, a, o) {
@@ -936,13 +936,22 @@ function attendTouche(b) {
     return b.scene === "commandes" && b.attente > 0;
 }
 
-// A key pressed during the wait becomes the action's first key; Escape
-// gives the wait up; a key that can never be bound leaves it waiting.
-function toucheAttendue(b, code) {
+// The keys the CONTROLS screen takes before any binding: every key during
+// its wait, and Escape, which always gives the wait up or leaves, whatever
+// it is bound to.
+function prendTouche(b, code) {
+    return attendTouche(b) || (b.scene === "commandes" && code === Commandes.ECHAP);
+}
+
+// A key pressed during the wait becomes the action's first key; a key that
+// can never be bound leaves it waiting.
+function toucheCommandes(b, code) {
     var o = [];
-    if (!attendTouche(b))
+    if (!prendTouche(b, code))
         return o;
     if (code === Commandes.ECHAP) {
+        if (!attendTouche(b))
+            return retourOptions(b, o);
         b.attente = 0;
         return son(o, "curseur");
     }

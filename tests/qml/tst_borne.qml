@@ -708,22 +708,22 @@ TestCase {
 
     function test_commandesLier() {
         var b = enCommandes("tir");
-        compare(Borne.toucheAttendue(b, Qt.Key_K), [], "no wait yet");
+        compare(Borne.toucheCommandes(b, Qt.Key_K), [], "no wait yet");
         compare(resume(Borne.action(b, "tir", false)), ["son:valide"]);
         verify(Borne.attendTouche(b));
-        compare(resume(Borne.toucheAttendue(b, Qt.Key_K)), ["reglages", "son:valide"]);
+        compare(resume(Borne.toucheCommandes(b, Qt.Key_K)), ["reglages", "son:valide"]);
         verify(!Borne.attendTouche(b));
         compare(b.reglages.commandes, { tir: [Qt.Key_K, Qt.Key_Return, Qt.Key_Enter] });
         // K taken by the firecracker leaves fire, which takes its own keys back.
         b.rang = Borne.LIGNES_COMMANDES.indexOf("bombe");
         Borne.action(b, "start", false);
-        Borne.toucheAttendue(b, Qt.Key_K);
+        Borne.toucheCommandes(b, Qt.Key_K);
         compare(b.reglages.commandes, { tir: [Qt.Key_Return, Qt.Key_Enter], bombe: [Qt.Key_K, Qt.Key_B, Qt.Key_1] });
     }
 
     function test_commandesAnnuler_data() {
         return [
-            { tag: "Escape", fin: function (b) { return Borne.toucheAttendue(b, Qt.Key_Escape); }, ordres: ["son:curseur"] },
+            { tag: "Escape", fin: function (b) { return Borne.toucheCommandes(b, Qt.Key_Escape); }, ordres: ["son:curseur"] },
             { tag: "the pad's B", fin: function (b) { return Borne.boutonManette(b, "est"); }, ordres: ["son:curseur"] },
             { tag: "a click", fin: function (b) { return Borne.pointe(b, 300, 24 + 15 * 12); }, ordres: ["son:curseur"] },
             { tag: "the pointer's back", fin: function (b) { return Borne.action(b, "retour", false); }, ordres: ["son:curseur"] },
@@ -736,7 +736,7 @@ TestCase {
         Borne.action(b, "tir", false);
         // The pointer leaves the row waiting where it is.
         compare(Borne.survol(b, 300, 24 + 15 * 3), []);
-        compare(Borne.toucheAttendue(b, Qt.Key_unknown), [], "a key that names no key");
+        compare(Borne.toucheCommandes(b, Qt.Key_unknown), [], "a key that names no key");
         verify(Borne.attendTouche(b));
         compare(resume(d.fin(b)), d.ordres);
         verify(!Borne.attendTouche(b));
@@ -774,6 +774,13 @@ TestCase {
         compare(b.options[b.rang], "commandes");
         Borne.action(b, "tir", false);
         compare(resume(Borne.action(b, "bombe", false)), ["scene:options", "son:curseur"]);
+        Borne.action(b, "tir", false);
+        // Escape leaves the screen even when another action has it.
+        b.reglages.commandes = { pause: [Qt.Key_Escape] };
+        verify(Borne.prendTouche(b, Qt.Key_Escape));
+        verify(!Borne.prendTouche(b, Qt.Key_K), "other keys go the usual way");
+        compare(resume(Borne.toucheCommandes(b, Qt.Key_Escape)), ["scene:options", "son:curseur"]);
+        verify(!Borne.prendTouche(b, Qt.Key_Escape), "only on the CONTROLS screen");
         Borne.action(b, "tir", false);
         b.rang = 12;
         compare(Borne.rangeePointee(b, 41, 24 + 15 * 12), 12);
