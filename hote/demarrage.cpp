@@ -1,7 +1,7 @@
 #include "demarrage.h"
 
+#include "clavier_manettes.h"
 #include "fauxfournisseur.h"
-#include "manettes.h"
 #include "statistiques.h"
 #include "vue.h"
 
@@ -53,7 +53,7 @@ int lancer(int argc, char **argv, const QUrl &scene)
     Fournisseur *fournisseur = choisirFournisseur(arguments, application);
     vue->rootContext()->setContextProperty(QStringLiteral("plateformeHote"), fournisseur);
     // The controllers as keys, by the map the scene gives.
-    vue->rootContext()->setContextProperty(QStringLiteral("manettesHote"), new Manettes(application));
+    vue->rootContext()->setContextProperty(QStringLiteral("manettesHote"), new ClavierManettes(application));
 
     vue->setSource(scene);
     if (vue->status() != QQuickView::Ready) {

@@ -1,91 +1,43 @@
 #pragma once
 
-#include <QGamepadManager>
-#include <QHash>
 #include <QObject>
-#include <QPair>
-#include <QVariantMap>
+#include <QString>
+
+#include <functional>
 
 namespace fanalis {
 
-// Every connected controller as keys sent to the window that has the focus:
-// each of the fourteen buttons sends the key the scene gives it, the left
-// stick the four direction keys, pressed when it leaves the dead zone and
-// released when it comes back inside it; a diagonal presses two. While
-// `capture` is on, the pad sends no key and announces its buttons instead
-// (the stick as the d-pad). A key is always released as it was pressed,
-// whatever the map has become meanwhile.
-class Manettes : public QObject
-{
-    Q_OBJECT
-    // Button name ("sud", "croix_haut", ...) -> Qt key code; 0 sends nothing.
-    Q_PROPERTY(QVariantMap boutons READ boutons WRITE setBoutons NOTIFY boutonsChanged)
-    // "haut", "bas", "gauche", "droite" -> Qt key code of the stick.
-    Q_PROPERTY(QVariantMap directions READ directions WRITE setDirections NOTIFY directionsChanged)
-    // Radius of the stick's dead zone, from 0 to 1.
-    Q_PROPERTY(double zoneMorte READ zoneMorte WRITE setZoneMorte NOTIFY zoneMorteChanged)
-    Q_PROPERTY(bool capture READ capture WRITE setCapture NOTIFY captureChanged)
+// The game controllers, through the system's controller library: Qt Gamepad
+// (manettes_gamepad.cpp), or XInput on Windows (manettes_xinput.cpp), which is
+// also what Qt Gamepad reads there.
+namespace manettes {
 
-public:
-    enum Direction { Haut = 1, Bas = 2, Gauche = 4, Droite = 8 };
-    // How far a held direction lets go past the line that pressed it.
-    static constexpr double HYSTERESE = 0.05;
-    // A stick leaning more than 22.5 degrees towards an axis presses that
-    // axis too: eight sectors of 45 degrees.
-    static constexpr double SECTEUR = 0.38268343236508978;
+enum class Bouton { Haut, Bas, Gauche, Droite, A, B, X, Y, L1, R1, L2, R2, Select, Start };
+constexpr Bouton BOUTONS[] = {Bouton::Haut, Bouton::Bas, Bouton::Gauche, Bouton::Droite, Bouton::A,
+                              Bouton::B,    Bouton::X,   Bouton::Y,      Bouton::L1,     Bouton::R1,
+                              Bouton::L2,   Bouton::R2,  Bouton::Select, Bouton::Start};
 
-    explicit Manettes(QObject *parent = nullptr);
-
-    // The directions a stick at (x, y) (-1 up and left to 1 down and right)
-    // presses, given those it pressed before.
-    static int directionsStick(int avant, double x, double y, double zone);
-    // The scene's name of a controller button; empty for those the game
-    // leaves alone (stick clicks, guide).
-    static QString nomBouton(QGamepadManager::GamepadButton bouton);
-
-    QVariantMap boutons() const { return m_boutons; }
-    void setBoutons(const QVariantMap &boutons);
-    QVariantMap directions() const { return m_directions; }
-    void setDirections(const QVariantMap &directions);
-    double zoneMorte() const { return m_zoneMorte; }
-    void setZoneMorte(double zone);
-    bool capture() const { return m_capture; }
-    void setCapture(bool capture);
-
-public slots:
-    void appui(int manette, QGamepadManager::GamepadButton bouton);
-    void relache(int manette, QGamepadManager::GamepadButton bouton);
-    void axe(int manette, QGamepadManager::GamepadAxis axe, double valeur);
-    // A controller unplugged lets go of everything it held.
-    void debranche(int manette);
-
-signals:
-    void bouton(const QString &nom);
-    void boutonsChanged();
-    void directionsChanged();
-    void zoneMorteChanged();
-    void captureChanged();
-
-private:
-    struct Stick
-    {
-        double x = 0;
-        double y = 0;
-        int directions = 0;
-        // The key each direction pressed, 0 when it pressed none.
-        int touches[4] = {0, 0, 0, 0};
-    };
-
-    void suivreStick(Stick &stick);
-    static void envoyer(int touche, bool appui);
-
-    QVariantMap m_boutons;
-    QVariantMap m_directions;
-    double m_zoneMorte = 0.3;
-    bool m_capture = false;
-    // (controller, button) held -> the key its press sent, 0 for none.
-    QHash<QPair<int, int>, int> m_tenus;
-    QHash<int, Stick> m_sticks;
+// What the controllers do, as the library reports it: one of the buttons
+// above went down or up (the other buttons are not reported), the left stick
+// moved (x and y from -1 to 1, left and up negative), a controller went away.
+struct Evenements {
+    std::function<void(int manette, Bouton bouton, bool appui)> bouton;
+    std::function<void(int manette, double x, double y)> stick;
+    std::function<void(int manette)> debranche;
 };
+
+// The name of the first connected controller in the library's order ("" for
+// a controller without a name); a null text when none is connected.
+QString premier();
+
+// Calls `rappel` whenever the connected controllers change, for as long as
+// `contexte` lives.
+void suivre(QObject *contexte, std::function<void()> rappel);
+
+// Reports every connected controller to `evenements` for as long as
+// `contexte` lives.
+void ecouter(QObject *contexte, Evenements evenements);
+
+}
 
 }

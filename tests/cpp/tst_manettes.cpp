@@ -1,12 +1,14 @@
 // The host's pad map: the keys that buttons and the left stick send to the
 // window, as the scene's map says, and the stick's dead zone.
-#include "manettes.h"
+#include "clavier_manettes.h"
 
+#include <QGamepadManager>
 #include <QSignalSpy>
 #include <QWindow>
 #include <QtTest>
 
-using fanalis::Manettes;
+using fanalis::ClavierManettes;
+using fanalis::manettes::Bouton;
 
 namespace {
 
@@ -31,7 +33,7 @@ class TestManettes : public QObject
     Q_OBJECT
 
     Fenetre *fenetre = nullptr;
-    Manettes *manettes = nullptr;
+    ClavierManettes *manettes = nullptr;
 
     static QVariantMap carte(std::initializer_list<std::pair<const char *, int>> l)
     {
@@ -52,7 +54,7 @@ private slots:
 
     void init()
     {
-        manettes = new Manettes;
+        manettes = new ClavierManettes;
         manettes->setBoutons(carte({{"sud", Qt::Key_Space}, {"est", Qt::Key_X}, {"nord", Qt::Key_X},
                                     {"l2", Qt::Key_V}, {"croix_haut", Qt::Key_Up}}));
         manettes->setDirections(carte({{"haut", Qt::Key_Up}, {"bas", Qt::Key_Down},
@@ -68,17 +70,19 @@ private slots:
 
     void cleanupTestCase() { delete fenetre; }
 
+    // Through the controller library, as a real pad reaches the host.
     void boutons()
     {
-        manettes->appui(0, QGamepadManager::ButtonA);
-        manettes->relache(0, QGamepadManager::ButtonA);
+        QGamepadManager *g = QGamepadManager::instance();
+        emit g->gamepadButtonPressEvent(0, QGamepadManager::ButtonA, 1.0);
+        emit g->gamepadButtonReleaseEvent(0, QGamepadManager::ButtonA);
         // The triggers repeat their press as they move: one key.
-        manettes->appui(0, QGamepadManager::ButtonL2);
-        manettes->appui(0, QGamepadManager::ButtonL2);
-        manettes->relache(0, QGamepadManager::ButtonL2);
+        emit g->gamepadButtonPressEvent(0, QGamepadManager::ButtonL2, 0.4);
+        emit g->gamepadButtonPressEvent(0, QGamepadManager::ButtonL2, 0.9);
+        emit g->gamepadButtonReleaseEvent(0, QGamepadManager::ButtonL2);
         // Stick clicks and the guide button are not the game's.
-        manettes->appui(0, QGamepadManager::ButtonL3);
-        manettes->relache(0, QGamepadManager::ButtonL3);
+        emit g->gamepadButtonPressEvent(0, QGamepadManager::ButtonL3, 1.0);
+        emit g->gamepadButtonReleaseEvent(0, QGamepadManager::ButtonL3);
         QCOMPARE(fenetre->touches, QStringList({appuye(Qt::Key_Space), relache(Qt::Key_Space),
                                                 appuye(Qt::Key_V), relache(Qt::Key_V)}));
     }
@@ -87,13 +91,13 @@ private slots:
     // the map changes lets go of the key it pressed.
     void carteQuiChange()
     {
-        manettes->appui(0, QGamepadManager::ButtonA);
+        manettes->appui(0, Bouton::A);
         manettes->setBoutons(carte({{"sud", Qt::Key_K}, {"nord", Qt::Key_K}}));
-        manettes->relache(0, QGamepadManager::ButtonA);
-        manettes->appui(0, QGamepadManager::ButtonA);
-        manettes->relache(0, QGamepadManager::ButtonA);
-        manettes->appui(1, QGamepadManager::ButtonY);
-        manettes->relache(1, QGamepadManager::ButtonY);
+        manettes->relache(0, Bouton::A);
+        manettes->appui(0, Bouton::A);
+        manettes->relache(0, Bouton::A);
+        manettes->appui(1, Bouton::Y);
+        manettes->relache(1, Bouton::Y);
         QCOMPARE(fenetre->touches, QStringList({appuye(Qt::Key_Space), relache(Qt::Key_Space),
                                                 appuye(Qt::Key_K), relache(Qt::Key_K),
                                                 appuye(Qt::Key_K), relache(Qt::Key_K)}));
@@ -103,31 +107,34 @@ private slots:
     // the d-pad; what was held before still lets go of its key.
     void capture()
     {
-        QSignalSpy annonces(manettes, &Manettes::bouton);
-        manettes->appui(0, QGamepadManager::ButtonB);
+        QSignalSpy annonces(manettes, &ClavierManettes::bouton);
+        manettes->appui(0, Bouton::B);
         manettes->setCapture(true);
-        manettes->appui(0, QGamepadManager::ButtonA);
-        manettes->relache(0, QGamepadManager::ButtonA);
-        manettes->relache(0, QGamepadManager::ButtonB);
-        manettes->axe(0, QGamepadManager::AxisLeftY, -0.9);
-        manettes->axe(0, QGamepadManager::AxisLeftY, 0);
+        manettes->appui(0, Bouton::A);
+        manettes->relache(0, Bouton::A);
+        manettes->relache(0, Bouton::B);
+        manettes->stick(0, 0, -0.9);
+        manettes->stick(0, 0, 0);
         QCOMPARE(fenetre->touches, QStringList({appuye(Qt::Key_X), relache(Qt::Key_X)}));
         QCOMPARE(annonces.count(), 2);
         QCOMPARE(annonces.at(0).at(0).toString(), QStringLiteral("sud"));
         QCOMPARE(annonces.at(1).at(0).toString(), QStringLiteral("croix_haut"));
     }
 
+    // Each axis alone through the controller library; a pad unplugged lets go.
     void stick()
     {
-        manettes->axe(0, QGamepadManager::AxisLeftX, 0.25);
-        manettes->axe(0, QGamepadManager::AxisLeftX, 0.8);
-        manettes->axe(0, QGamepadManager::AxisLeftY, 0.8);
-        manettes->axe(1, QGamepadManager::AxisLeftX, -0.9);
-        manettes->axe(0, QGamepadManager::AxisLeftX, 0);
+        QGamepadManager *g = QGamepadManager::instance();
+        emit g->gamepadAxisEvent(0, QGamepadManager::AxisLeftX, 0.25);
+        emit g->gamepadAxisEvent(0, QGamepadManager::AxisLeftX, 0.8);
+        emit g->gamepadAxisEvent(0, QGamepadManager::AxisRightY, -1.0);
+        emit g->gamepadAxisEvent(0, QGamepadManager::AxisLeftY, 0.8);
+        emit g->gamepadAxisEvent(1, QGamepadManager::AxisLeftX, -0.9);
+        emit g->gamepadAxisEvent(0, QGamepadManager::AxisLeftX, 0);
         manettes->setDirections(carte({{"haut", Qt::Key_I}, {"bas", Qt::Key_K}}));
-        manettes->axe(0, QGamepadManager::AxisLeftY, -0.8);
-        manettes->debranche(0);
-        manettes->debranche(1);
+        emit g->gamepadAxisEvent(0, QGamepadManager::AxisLeftY, -0.8);
+        emit g->gamepadDisconnected(0);
+        emit g->gamepadDisconnected(1);
         QCOMPARE(fenetre->touches,
                  QStringList({appuye(Qt::Key_Right), appuye(Qt::Key_Down), appuye(Qt::Key_Left),
                               relache(Qt::Key_Right), relache(Qt::Key_Down), appuye(Qt::Key_I),
@@ -143,7 +150,7 @@ private slots:
         QTest::addColumn<double>("y");
         QTest::addColumn<double>("zone");
         QTest::addColumn<int>("apres");
-        const int H = Manettes::Haut, B = Manettes::Bas, G = Manettes::Gauche, D = Manettes::Droite;
+        const int H = ClavierManettes::Haut, B = ClavierManettes::Bas, G = ClavierManettes::Gauche, D = ClavierManettes::Droite;
         QTest::newRow("at rest") << 0 << 0.0 << 0.0 << 0.3 << 0;
         QTest::newRow("on the edge") << 0 << 0.3 << 0.0 << 0.3 << 0;
         QTest::newRow("just out") << 0 << 0.31 << 0.0 << 0.3 << D;
@@ -167,17 +174,17 @@ private slots:
         QFETCH(double, y);
         QFETCH(double, zone);
         QFETCH(int, apres);
-        QCOMPARE(Manettes::directionsStick(avant, x, y, zone), apres);
+        QCOMPARE(ClavierManettes::directionsStick(avant, x, y, zone), apres);
     }
 
     // The zone the scene sets is the one the stick obeys.
     void zoneReglee()
     {
         manettes->setZoneMorte(0.6);
-        manettes->axe(0, QGamepadManager::AxisLeftX, 0.5);
+        manettes->stick(0, 0.5, 0);
         QVERIFY(fenetre->touches.isEmpty());
         manettes->setZoneMorte(0.1);
-        manettes->axe(0, QGamepadManager::AxisLeftX, 0.5);
+        manettes->stick(0, 0.5, 0);
         QCOMPARE(fenetre->touches, QStringList({appuye(Qt::Key_Right)}));
     }
 };

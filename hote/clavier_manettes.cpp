@@ -1,4 +1,4 @@
-#include "manettes.h"
+#include "clavier_manettes.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -11,30 +11,29 @@ namespace fanalis {
 namespace {
 
 const struct {
-    Manettes::Direction direction;
+    ClavierManettes::Direction direction;
     const char *nom;
     const char *croix;
 } DIRECTIONS[] = {
-    {Manettes::Haut, "haut", "croix_haut"},
-    {Manettes::Bas, "bas", "croix_bas"},
-    {Manettes::Gauche, "gauche", "croix_gauche"},
-    {Manettes::Droite, "droite", "croix_droite"},
+    {ClavierManettes::Haut, "haut", "croix_haut"},
+    {ClavierManettes::Bas, "bas", "croix_bas"},
+    {ClavierManettes::Gauche, "gauche", "croix_gauche"},
+    {ClavierManettes::Droite, "droite", "croix_droite"},
 };
 
 }
 
-Manettes::Manettes(QObject *parent)
+ClavierManettes::ClavierManettes(QObject *parent)
     : QObject(parent)
 {
-    QGamepadManager *gestion = QGamepadManager::instance();
-    connect(gestion, &QGamepadManager::gamepadButtonPressEvent, this,
-            [this](int manette, QGamepadManager::GamepadButton b, double) { appui(manette, b); });
-    connect(gestion, &QGamepadManager::gamepadButtonReleaseEvent, this, &Manettes::relache);
-    connect(gestion, &QGamepadManager::gamepadAxisEvent, this, &Manettes::axe);
-    connect(gestion, &QGamepadManager::gamepadDisconnected, this, &Manettes::debranche);
+    manettes::ecouter(this, {[this](int manette, manettes::Bouton b, bool oui) {
+                                 oui ? appui(manette, b) : relache(manette, b);
+                             },
+                             [this](int manette, double x, double y) { stick(manette, x, y); },
+                             [this](int manette) { debranche(manette); }});
 }
 
-int Manettes::directionsStick(int avant, double x, double y, double zone)
+int ClavierManettes::directionsStick(int avant, double x, double y, double zone)
 {
     const double r = std::hypot(x, y);
     // Out past the edge, back in only a little inside it: a stick resting on
@@ -51,28 +50,29 @@ int Manettes::directionsStick(int avant, double x, double y, double zone)
     return d;
 }
 
-QString Manettes::nomBouton(QGamepadManager::GamepadButton bouton)
+QString ClavierManettes::nomBouton(manettes::Bouton bouton)
 {
+    using manettes::Bouton;
     switch (bouton) {
-    case QGamepadManager::ButtonUp: return QStringLiteral("croix_haut");
-    case QGamepadManager::ButtonDown: return QStringLiteral("croix_bas");
-    case QGamepadManager::ButtonLeft: return QStringLiteral("croix_gauche");
-    case QGamepadManager::ButtonRight: return QStringLiteral("croix_droite");
-    case QGamepadManager::ButtonA: return QStringLiteral("sud");
-    case QGamepadManager::ButtonB: return QStringLiteral("est");
-    case QGamepadManager::ButtonX: return QStringLiteral("ouest");
-    case QGamepadManager::ButtonY: return QStringLiteral("nord");
-    case QGamepadManager::ButtonL1: return QStringLiteral("l1");
-    case QGamepadManager::ButtonR1: return QStringLiteral("r1");
-    case QGamepadManager::ButtonL2: return QStringLiteral("l2");
-    case QGamepadManager::ButtonR2: return QStringLiteral("r2");
-    case QGamepadManager::ButtonSelect: return QStringLiteral("select");
-    case QGamepadManager::ButtonStart: return QStringLiteral("start");
-    default: return QString();
+    case Bouton::Haut: return QStringLiteral("croix_haut");
+    case Bouton::Bas: return QStringLiteral("croix_bas");
+    case Bouton::Gauche: return QStringLiteral("croix_gauche");
+    case Bouton::Droite: return QStringLiteral("croix_droite");
+    case Bouton::A: return QStringLiteral("sud");
+    case Bouton::B: return QStringLiteral("est");
+    case Bouton::X: return QStringLiteral("ouest");
+    case Bouton::Y: return QStringLiteral("nord");
+    case Bouton::L1: return QStringLiteral("l1");
+    case Bouton::R1: return QStringLiteral("r1");
+    case Bouton::L2: return QStringLiteral("l2");
+    case Bouton::R2: return QStringLiteral("r2");
+    case Bouton::Select: return QStringLiteral("select");
+    case Bouton::Start: return QStringLiteral("start");
     }
+    return QString();
 }
 
-void Manettes::setBoutons(const QVariantMap &boutons)
+void ClavierManettes::setBoutons(const QVariantMap &boutons)
 {
     if (boutons == m_boutons)
         return;
@@ -80,7 +80,7 @@ void Manettes::setBoutons(const QVariantMap &boutons)
     emit boutonsChanged();
 }
 
-void Manettes::setDirections(const QVariantMap &directions)
+void ClavierManettes::setDirections(const QVariantMap &directions)
 {
     if (directions == m_directions)
         return;
@@ -88,7 +88,7 @@ void Manettes::setDirections(const QVariantMap &directions)
     emit directionsChanged();
 }
 
-void Manettes::setZoneMorte(double zone)
+void ClavierManettes::setZoneMorte(double zone)
 {
     if (zone == m_zoneMorte)
         return;
@@ -96,7 +96,7 @@ void Manettes::setZoneMorte(double zone)
     emit zoneMorteChanged();
 }
 
-void Manettes::setCapture(bool capture)
+void ClavierManettes::setCapture(bool capture)
 {
     if (capture == m_capture)
         return;
@@ -104,12 +104,12 @@ void Manettes::setCapture(bool capture)
     emit captureChanged();
 }
 
-void Manettes::appui(int manette, QGamepadManager::GamepadButton bouton)
+void ClavierManettes::appui(int manette, manettes::Bouton bouton)
 {
     const QString nom = nomBouton(bouton);
     const QPair<int, int> cle(manette, int(bouton));
-    // The triggers repeat their press while their value changes.
-    if (nom.isEmpty() || m_tenus.contains(cle))
+    // The triggers may repeat their press while their value changes.
+    if (m_tenus.contains(cle))
         return;
     if (m_capture) {
         m_tenus.insert(cle, 0);
@@ -121,7 +121,7 @@ void Manettes::appui(int manette, QGamepadManager::GamepadButton bouton)
     envoyer(touche, true);
 }
 
-void Manettes::relache(int manette, QGamepadManager::GamepadButton bouton)
+void ClavierManettes::relache(int manette, manettes::Bouton bouton)
 {
     const auto tenu = m_tenus.find(qMakePair(manette, int(bouton)));
     if (tenu == m_tenus.end())
@@ -131,19 +131,15 @@ void Manettes::relache(int manette, QGamepadManager::GamepadButton bouton)
     envoyer(touche, false);
 }
 
-void Manettes::axe(int manette, QGamepadManager::GamepadAxis axe, double valeur)
+void ClavierManettes::stick(int manette, double x, double y)
 {
-    if (axe != QGamepadManager::AxisLeftX && axe != QGamepadManager::AxisLeftY)
-        return;
-    Stick &stick = m_sticks[manette];
-    (axe == QGamepadManager::AxisLeftX ? stick.x : stick.y) = valeur;
-    suivreStick(stick);
+    suivreStick(m_sticks[manette], x, y);
 }
 
-void Manettes::suivreStick(Stick &stick)
+void ClavierManettes::suivreStick(Stick &stick, double x, double y)
 {
     const int avant = stick.directions;
-    stick.directions = directionsStick(avant, stick.x, stick.y, m_zoneMorte);
+    stick.directions = directionsStick(avant, x, y, m_zoneMorte);
     // Releases first, so that a key passed from one direction to the other
     // ends pressed.
     for (int i = 0; i < 4; ++i) {
@@ -166,7 +162,7 @@ void Manettes::suivreStick(Stick &stick)
     }
 }
 
-void Manettes::debranche(int manette)
+void ClavierManettes::debranche(int manette)
 {
     for (auto tenu = m_tenus.begin(); tenu != m_tenus.end();) {
         if (tenu.key().first == manette) {
@@ -176,14 +172,11 @@ void Manettes::debranche(int manette)
             ++tenu;
         }
     }
-    Stick &stick = m_sticks[manette];
-    stick.x = 0;
-    stick.y = 0;
-    suivreStick(stick);
+    suivreStick(m_sticks[manette], 0, 0);
     m_sticks.remove(manette);
 }
 
-void Manettes::envoyer(int touche, bool appui)
+void ClavierManettes::envoyer(int touche, bool appui)
 {
     QWindow *fenetre = QGuiApplication::focusWindow();
     if (touche == 0 || !fenetre)
