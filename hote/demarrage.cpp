@@ -2,6 +2,7 @@
 
 #include "clavier_manettes.h"
 #include "fauxfournisseur.h"
+#include "rediffusion.h"
 #include "statistiques.h"
 #include "vue.h"
 
@@ -31,6 +32,9 @@ void nommerProcessus()
 
 int lancer(int argc, char **argv, const QUrl &scene)
 {
+    const int commande = commandeRediffusion(argc, argv);
+    if (commande >= 0)
+        return commande;
     // The catalogues are read from the program's own files by the scene's
     // XMLHttpRequest, which refuses local reads unless this is set.
     qputenv("QML_XHR_ALLOW_FILE_READ", "1");

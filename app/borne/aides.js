@@ -66,6 +66,17 @@ var TOUCHES = {
 // The help line of each screen: its y and its list, by family where it differs.
 var LIGNES = {
     tableau: { y: 252, liste: [["gauche_droite", /*cle*/ "help|MODE"], ["retour", /*cle*/ "BACK"]] },
+    // The same tables when the one shown has its first place's replay; a
+    // touch screen changes no table.
+    tableau_rediffusion: {
+        y: 252,
+        tactile: [["tir", /*cle*/ "help|WATCH"], ["retour", /*cle*/ "BACK"]],
+        liste: [["tir", /*cle*/ "help|WATCH"], ["gauche_droite", /*cle*/ "help|MODE"], ["retour", /*cle*/ "BACK"]]
+    },
+    // Two lines under PAUSE over a replay, in the play zone and clear of its
+    // centre message; a finger held down is fire held.
+    rediffusion: { y: 136, tactile: null, liste: [["tir", /*cle*/ "help|FAST"]] },
+    rediffusion_retour: { y: 148, liste: [["retour", /*cle*/ "BACK"]] },
     regles: {
         y: 220,
         tv: [["voler", /*cle*/ "help|FLY"], ["tir", /*cle*/ "help|SHOOT"], ["pause", /*cle*/ "PAUSE"]],
@@ -81,8 +92,10 @@ var LIGNES = {
         liste: [["tir", /*cle*/ "sound|PLAY"], ["bombe", /*cle*/ "help|STOP"]]
     },
     succes: { y: 252, liste: [["haut_bas", /*cle*/ "help|CHOOSE"], ["retour", /*cle*/ "BACK"]] },
+    // On a touch screen the rows are tapped: the line would not fit with it.
     commandes: {
         y: 252,
+        tactile: [["valider", /*cle*/ "help|CHANGE"], ["retour", /*cle*/ "BACK"]],
         liste: [["haut_bas", /*cle*/ "help|CHOOSE"], ["valider", /*cle*/ "help|CHANGE"], ["retour", /*cle*/ "BACK"]]
     },
     "continue": { y: 226, liste: [["tir", /*cle*/ "help|CONTINUE"]] },
