@@ -1,7 +1,8 @@
 #include "demarrage.h"
 
+#include "clavier_manettes.h"
 #include "fauxfournisseur.h"
-#include "manettes.h"
+#include "rediffusion.h"
 #include "statistiques.h"
 #include "vue.h"
 
@@ -31,6 +32,9 @@ void nommerProcessus()
 
 int lancer(int argc, char **argv, const QUrl &scene)
 {
+    const int commande = commandeRediffusion(argc, argv);
+    if (commande >= 0)
+        return commande;
     // The catalogues are read from the program's own files by the scene's
     // XMLHttpRequest, which refuses local reads unless this is set.
     qputenv("QML_XHR_ALLOW_FILE_READ", "1");
@@ -52,6 +56,8 @@ int lancer(int argc, char **argv, const QUrl &scene)
 
     Fournisseur *fournisseur = choisirFournisseur(arguments, application);
     vue->rootContext()->setContextProperty(QStringLiteral("plateformeHote"), fournisseur);
+    // The controllers as keys, by the map the scene gives.
+    vue->rootContext()->setContextProperty(QStringLiteral("manettesHote"), new ClavierManettes(application));
 
     vue->setSource(scene);
     if (vue->status() != QQuickView::Ready) {
@@ -70,8 +76,6 @@ int lancer(int argc, char **argv, const QUrl &scene)
         rapport->start(1000);
     }
 
-    QObject *navigation = manettes::creerNavigation();
-
     if (option(arguments, "--plein-ecran")) {
         vue->showFullScreen();
     } else {
@@ -80,7 +84,6 @@ int lancer(int argc, char **argv, const QUrl &scene)
     }
 
     const int resultat = application->exec();
-    delete navigation;
     delete rapport;
     delete vue;
     delete application;

@@ -7,7 +7,8 @@ namespace fanalis {
 // Starts the program with the given root scene: names, application object,
 // view, provider, controller map, frame statistics, window; runs the event
 // loop. Returns 1 without showing a window when the root scene does not load,
-// else the event loop's result.
+// else the event loop's result. The replay commands (rediffusion.h) run
+// instead, without a window, when the command line asks for one.
 int lancer(int argc, char **argv, const QUrl &scene);
 
 // The process identity, set before the application object is created.

@@ -4,6 +4,8 @@
 .import "succes.js" as Succes
 .import "ennemis.js" as Ennemis
 .import "niveaux.js" as Niveaux
+.import "../borne/commandes.js" as Commandes
+.import "rediffusion.js" as Rediffusion
 
 // The arcade cabinet without a display: a state machine over the cabinet
 // record `b`. Every call returns a list of orders ({ sorte: ... }) that the
@@ -23,7 +25,10 @@ var DUREES = {
     saisie: 1800,
     generique: 900,
     seconde: 60,
-    codeTenue: 180
+    codeTenue: 180,
+    attenteTouche: 300,
+    // The last picture of a replay watched from the tables, before them again.
+    finRediffusion: 120
 };
 var ACTION_TENUE = "lent";
 
@@ -41,8 +46,10 @@ var NOMS_MODES = {
 var CODE_LUNE = ["haut", "haut", "bas", "bas", "lent"];
 var PAUSE = [/*cle*/ "RESUME", /*cle*/ "QUIT GAME"];
 
-var OPTIONS = ["langue", "difficulte", "vies", "tirAuto", "secousse", "pieces", "musique", "effets",
+var OPTIONS = ["langue", "difficulte", "vies", "tirAuto", "secousse", "pieces", "zoneMorte", "musique", "effets",
                "affichage", "crt", "balayage", "lueur", "courbure", "masque", "vignette"];
+// Rows that only a host with controllers offers.
+var OPTIONS_MANETTE = ["zoneMorte"];
 // The row labels and the values shown are text keys, translated on screen.
 var LIBELLES = {
     langue: /*cle*/ "LANGUAGE", difficulte: /*cle*/ "DIFFICULTY", vies: /*cle*/ "LIVES",
@@ -50,8 +57,9 @@ var LIBELLES = {
     musique: /*cle*/ "MUSIC", effets: /*cle*/ "SOUND FX", affichage: /*cle*/ "DISPLAY",
     crt: /*cle*/ "CRT", balayage: /*cle*/ "SCANLINES", lueur: /*cle*/ "GLOW",
     courbure: /*cle*/ "CURVATURE", masque: /*cle*/ "MASK", vignette: /*cle*/ "VIGNETTE",
+    zoneMorte: /*cle*/ "STICK DEAD ZONE",
     galerie: /*cle*/ "GALLERY", sontest: /*cle*/ "SOUND TEST", succes: /*cle*/ "ACHIEVEMENTS",
-    retour: /*cle*/ "BACK",
+    commandes: /*cle*/ "CONTROLS", retour: /*cle*/ "BACK",
     niveau: /*cle*/ "STAGE", depart: /*cle*/ "START AT", invincible: /*cle*/ "INVINCIBLE",
     vitesse: /*cle*/ "SPEED", coeur: /*cle*/ "HITBOX", lancer: /*cle*/ "START"
 };
@@ -66,7 +74,23 @@ var TIR_AUTO = ["auto", "oui", "non"];
 var TEXTES_TIR_AUTO = { auto: /*cle*/ "AUTO", oui: /*cle*/ "ON", non: /*cle*/ "OFF" };
 var AFFICHAGE = ["entier", "remplir", "etirer"];
 var TEXTES_AFFICHAGE = { entier: /*cle*/ "PIXEL PERFECT", remplir: /*cle*/ "FILL", etirer: /*cle*/ "STRETCH" };
-var SOUS_OPTIONS = ["galerie", "sontest", "succes"];
+var SOUS_OPTIONS = ["galerie", "sontest", "succes", "commandes"];
+// The stick's dead zone in tenths, and the text of its value.
+var ZONE_MORTE = [1, 6];
+var TEXTE_POURCENT = /*cle*/ "{n}%";
+
+// The CONTROLS screen: one row per action, then RESET TO DEFAULTS and BACK.
+var LIGNES_COMMANDES = Commandes.ACTIONS.concat(["defaut", "sortir"]);
+var LIBELLES_COMMANDES = {
+    gauche: /*cle*/ "action|LEFT", droite: /*cle*/ "action|RIGHT", haut: /*cle*/ "action|UP",
+    bas: /*cle*/ "action|DOWN", tir: /*cle*/ "help|SHOOT", bombe: /*cle*/ "help|BOMB", lent: /*cle*/ "help|FOCUS",
+    pause: /*cle*/ "PAUSE", piece: /*cle*/ "COIN", start: /*cle*/ "action|START", retour: /*cle*/ "help|CANCEL",
+    defaut: /*cle*/ "RESET TO DEFAULTS", sortir: /*cle*/ "BACK"
+};
+// The pad on the CONTROLS screen keeps its own layout whatever it is bound
+// to, so that a pad can always mend its map: the d-pad (and the stick) moves,
+// A and Start choose, B leaves.
+var PAD_COMMANDES = { croix_haut: "haut", croix_bas: "bas", sud: "tir", start: "tir", est: "retour" };
 
 // The practice screen of training: its rows, then where a practice game
 // starts (the session's `depart` and `phase`, and the text START AT shows),
@@ -90,6 +114,7 @@ var ZONES = {
     galerie: [50, 230, 36, 16],
     sontest: [110, 380, 39, 11],
     succes: [40, 230, 39, 11],
+    commandes: [40, 440, 24, 15],
     pause: [170, 330, 116, 16],
     pratique: [110, 360, 55, 18]
 };
@@ -100,6 +125,8 @@ var VALEUR_PRATIQUE = [280, 320, 360];
 var MARQUE_PRATIQUE = [360, 468];
 // The letter box of the high-score entry: [x0, x1, y0, split, y1].
 var SAISIE = [192, 288, 96, 119, 146];
+// The first row of a high-score table: [x0, x1, y0, y1].
+var PREMIERE_LIGNE = [130, 350, 48, 64];
 var LIGNES_LISTE = 12;
 
 // Seeds of the games of this run; demos have their own.
@@ -138,7 +165,20 @@ function creer(reglages, progression, scores) {
         quitte: false,
         jour: "20260101",
         modeEcran: "entier",
-        langues: [""]
+        langues: [""],
+        // The host turns controllers into keys (never on the box).
+        manettes: false,
+        // Steps left of the CONTROLS screen's wait for a key, 0 when none.
+        attente: 0,
+        // The replays the save keeps, set by the view; the replay watched
+        // from the tables is paused, or has played its last step; the table
+        // whose replay the attract loop's demo slot plays ("" for the pilot)
+        // and the demo slots so far.
+        rediffusions: null,
+        enPause: false,
+        lue: false,
+        tableRediffusion: "",
+        creneaux: 0
     };
 }
 
@@ -148,6 +188,7 @@ function vers(b, scene, o) {
     b.scene = scene;
     b.t = 0;
     b.rang = 0;
+    b.attente = 0;
     o.push({ sorte: "scene", scene: scene });
     return o;
 }
@@ -172,15 +213,24 @@ function table(b, mode) {
 }
 
 // The next scene of the attract loop: title, demo, a high-score table, rules.
+// Every second demo slot plays a first place's replay when one is kept, and
+// its table follows.
 function suiteAttract(b, o) {
     b.attract = (b.attract + 1) % ATTRACT.length;
     var s = ATTRACT[b.attract];
     if (s === "demo") {
-        b.demos += 1;
+        b.creneaux += 1;
+        b.tableRediffusion = b.creneaux % 2 === 0 ? tableAttract(b) : "";
         vers(b, "demo", o);
-        o.push({ sorte: "demo", mode: "arcade", niveau: (b.demos - 1) % 6 + 1, graine: 1000 + b.demos });
+        if (b.tableRediffusion !== "") {
+            o.push({ sorte: "rediffusion", table: b.tableRediffusion });
+        } else {
+            b.demos += 1;
+            o.push({ sorte: "demo", mode: "arcade", niveau: (b.demos - 1) % 6 + 1, graine: 1000 + b.demos });
+        }
     } else if (s === "records") {
-        b.tableRecords = Stockage.MODES[(b.demos + 2) % Stockage.MODES.length];
+        b.tableRecords = b.tableRediffusion !== "" ? b.tableRediffusion
+                                                    : Stockage.MODES[(b.demos + 2) % Stockage.MODES.length];
         vers(b, "records", o);
     } else {
         vers(b, s, o);
@@ -229,6 +279,17 @@ function pas(b) {
     case "saisie":
         if (b.t >= DUREES.saisie)
             validerSaisie(b, o);
+        break;
+    case "commandes":
+        if (b.attente > 0) {
+            b.attente -= 1;
+            if (b.attente === 0)
+                son(o, "refus");
+        }
+        break;
+    case "rediffusion":
+        if (b.lue && b.t >= DUREES.finRediffusion)
+            quitterRediffusion(b, o);
         break;
     }
     return o;
@@ -280,8 +341,14 @@ function action(b, a, repetition) {
     case "galerie":
         actionGalerie(b, a, o);
         break;
+    case "commandes":
+        actionCommandes(b, a, o);
+        break;
     case "tableau":
         actionTableau(b, a, o);
+        break;
+    case "rediffusion":
+        actionRediffusion(b, a, o);
         break;
     case "partie":
         if (a === "start" || a === "retour" || a === "pause") {
@@ -330,10 +397,75 @@ function actionTableau(b, a, o) {
         if (b.tableRecords === "defi")
             table(b, "defi");
         son(o, "curseur");
+    } else if ((a === "tir" || a === "start") && rediffusionPremiere(b, b.tableRecords)) {
+        regarder(b, o);
     } else if (a === "retour" || a === "bombe" || a === "tir" || a === "start") {
-        son(o, "curseur");
-        vers(b, "titre", o);
+        quitterTableau(b, o);
     }
+}
+
+function quitterTableau(b, o) {
+    son(o, "curseur");
+    return vers(b, "titre", o);
+}
+
+// --- Replays
+
+// The kept replay of a table's first entry, or null; the daily table's only
+// on its own day.
+function rediffusionPremiere(b, t) {
+    if (t === "defi" && b.scores.defiJour !== b.jour)
+        return null;
+    return Rediffusion.premiere(b.rediffusions, b.scores, t);
+}
+
+// The table whose first place the attract loop replays: those that have
+// one take the replay slots in turn; "" when none has.
+function tableAttract(b) {
+    var l = Stockage.TABLES.filter(function (t) { return rediffusionPremiere(b, t) !== null; });
+    return l.length > 0 ? l[(b.creneaux / 2 - 1) % l.length] : "";
+}
+
+// The shown table's first place played back in the game scene.
+function regarder(b, o) {
+    vers(b, "rediffusion", o);
+    b.enPause = false;
+    b.lue = false;
+    o.push({ sorte: "rediffusion", table: b.tableRecords });
+    return son(o, "valide");
+}
+
+function actionRediffusion(b, a, o) {
+    if (a === "pause" || a === "start") {
+        b.enPause = !b.enPause;
+        o.push({ sorte: "pause", oui: b.enPause });
+        son(o, "valide");
+    } else if (a === "retour" || a === "bombe") {
+        quitterRediffusion(b, o);
+    }
+}
+
+// Back to the table the replay was chosen from.
+function quitterRediffusion(b, o) {
+    if (b.enPause) {
+        b.enPause = false;
+        o.push({ sorte: "pause", oui: false });
+    }
+    vers(b, "tableau", o);
+    return son(o, "curseur");
+}
+
+// The replay has given its last step: the attract loop goes on; from the
+// tables its last picture stays a moment.
+function rediffusionFinie(b) {
+    var o = [];
+    if (b.scene === "demo") {
+        suiteAttract(b, o);
+    } else if (b.scene === "rediffusion" && !b.lue) {
+        b.lue = true;
+        b.t = 0;
+    }
+    return o;
 }
 
 // --- Title, mode menu and game start
@@ -729,12 +861,12 @@ function validerSaisie(b, o) {
 
 function optionsVisibles(b) {
     var x = extras(b);
-    var l = OPTIONS.slice();
+    var l = OPTIONS.filter(function (nom) { return b.manettes || OPTIONS_MANETTE.indexOf(nom) < 0; });
     if (x.galerie)
         l.push("galerie");
     if (x.sonTest)
         l.push("sontest");
-    l.push("succes", "retour");
+    l.push("succes", "commandes", "retour");
     return l;
 }
 
@@ -769,8 +901,14 @@ function valeurOption(b, nom) {
     case "pieces": return r.jeu.freePlay ? /*cle*/ "FREE PLAY" : /*cle*/ "1 COIN";
     case "affichage": return TEXTES_AFFICHAGE[affichageCourant(b)] || "";
     case "crt": return r.crt.actif ? /*cle*/ "crt|ON" : /*cle*/ "crt|OFF";
+    case "zoneMorte": return TEXTE_POURCENT;
     }
     return "";
+}
+
+// The values a row's text takes, or nothing.
+function valeursOption(b, nom) {
+    return nom === "zoneMorte" ? { n: Math.round(b.reglages.jeu.zoneMorte * 100) } : undefined;
 }
 
 function suivantDans(liste, valeur, sens) {
@@ -809,6 +947,9 @@ function regler(b, nom, sens) {
         return true;
     case "crt":
         r.crt.actif = !r.crt.actif;
+        return true;
+    case "zoneMorte":
+        r.jeu.zoneMorte = borner(Math.round(r.jeu.zoneMorte * 10) + sens, ZONE_MORTE[0], ZONE_MORTE[1]) / 10;
         return true;
     }
     return false;
@@ -856,6 +997,87 @@ function retourOptions(b, o) {
     son(o, "curseur");
     b.rang = b.retourOption || 0;
     return o;
+}
+
+// The CONTROLS screen. Every key press of its wait goes to toucheCommandes;
+// what still arrives here then is a click, a tap or a pointer's back, which
+// gives the wait up.
+function actionCommandes(b, a, o) {
+    var ligne = LIGNES_COMMANDES[b.rang];
+    if (b.attente > 0) {
+        b.attente = 0;
+        son(o, "curseur");
+    } else if (a === "haut" || a === "bas") {
+        b.rang = tourner(b.rang, a === "haut" ? -1 : 1, LIGNES_COMMANDES.length);
+        son(o, "curseur");
+    } else if (a === "tir" || a === "start") {
+        if (ligne === "sortir") {
+            retourOptions(b, o);
+        } else if (ligne === "defaut") {
+            b.reglages.commandes = {};
+            b.reglages.manette = {};
+            o.push({ sorte: "reglages" });
+            son(o, "valide");
+        } else {
+            b.attente = DUREES.attenteTouche;
+            son(o, "valide");
+        }
+    } else if (a === "retour" || a === "bombe") {
+        retourOptions(b, o);
+    }
+}
+
+function attendTouche(b) {
+    return b.scene === "commandes" && b.attente > 0;
+}
+
+// The keys the CONTROLS screen takes before any binding: every key during
+// its wait, and Escape, which always gives the wait up or leaves, whatever
+// it is bound to.
+function prendTouche(b, code) {
+    return attendTouche(b) || (b.scene === "commandes" && code === Commandes.ECHAP);
+}
+
+// A key pressed during the wait becomes the action's first key; a key that
+// can never be bound leaves it waiting.
+function toucheCommandes(b, code) {
+    var o = [];
+    if (!prendTouche(b, code))
+        return o;
+    if (code === Commandes.ECHAP) {
+        if (!attendTouche(b))
+            return retourOptions(b, o);
+        b.attente = 0;
+        return son(o, "curseur");
+    }
+    if (!Commandes.estCode(code))
+        return o;
+    b.reglages.commandes = Commandes.lier(b.reglages.commandes, LIGNES_COMMANDES[b.rang], code);
+    b.attente = 0;
+    o.push({ sorte: "reglages" });
+    return son(o, "valide");
+}
+
+// A pad button, as the host announces it while the CONTROLS screen is
+// shown. During the wait it takes the row's action, except B, which gives
+// the wait up as Escape does, and the d-pad, which moves through the screen.
+function boutonManette(b, nom) {
+    var o = [];
+    if (b.scene !== "commandes")
+        return o;
+    if (attendTouche(b)) {
+        if (nom === "est") {
+            b.attente = 0;
+            son(o, "curseur");
+        } else if (Commandes.BOUTONS.indexOf(nom) >= 0 && nom.indexOf("croix_") !== 0) {
+            b.reglages.manette = Commandes.lierBouton(b.reglages.manette, nom, LIGNES_COMMANDES[b.rang]);
+            b.attente = 0;
+            o.push({ sorte: "reglages" });
+            son(o, "valide");
+        }
+        return o;
+    }
+    return PAD_COMMANDES.hasOwnProperty(nom) ? action(b, PAD_COMMANDES[nom], false) : o;
 }
 
 function actionGalerie(b, a, o) {
@@ -946,6 +1168,7 @@ function nombreRangees(b) {
     case "sontest": return Math.min(LIGNES_LISTE, b.pistesSon - debutSonTest(b));
     case "succes": return Math.min(LIGNES_LISTE, nombreSucces() - debutSucces(b));
     case "pause": return PAUSE.length;
+    case "commandes": return LIGNES_COMMANDES.length;
     }
     return 0;
 }
@@ -977,6 +1200,9 @@ function marquePointee(b, x, y) {
 
 function survol(b, x, y) {
     var o = [];
+    // The row waiting for a key stays the one chosen.
+    if (attendTouche(b))
+        return o;
     var m = marquePointee(b, x, y);
     var r = m >= 0 ? m : rangeePointee(b, x, y);
     if (r >= 0 && r !== b.rang) {
@@ -990,11 +1216,16 @@ function survol(b, x, y) {
 
 // A click or a tap outside a game.
 function pointe(b, x, y) {
+    if (b.scene === "tableau") {
+        var r = PREMIERE_LIGNE;
+        var premiere = x >= r[0] && x < r[1] && y >= r[2] && y < r[3];
+        return premiere && rediffusionPremiere(b, b.tableRecords) ? regarder(b, []) : quitterTableau(b, []);
+    }
     if (b.scene === "saisie") {
         var dans = x >= SAISIE[0] && x < SAISIE[1] && y >= SAISIE[2] && y < SAISIE[4];
         return action(b, dans ? (y < SAISIE[3] ? "haut" : "bas") : "tir", false);
     }
-    if (!ZONES.hasOwnProperty(b.scene) || (b.scene === "titre" && !jeuOuvert(b)))
+    if (!ZONES.hasOwnProperty(b.scene) || (b.scene === "titre" && !jeuOuvert(b)) || attendTouche(b))
         return action(b, "tir", false);
     if (marquePointee(b, x, y) >= 0)
         return ouvrirPratique(b, []);
