@@ -4,7 +4,8 @@
 // the intervals and the jingle chains behave alike with `--muet`.
 // The music channel is two players: jingles play as Audio, loops as a
 // SoundEffect over WAV, because Audio leaves an audible gap at each turn of a
-// loop and SoundEffect does not.
+// loop and SoundEffect does not. The players exist only while sound is on:
+// even silent, the multimedia library keeps reaching for the sound server.
 import QtQuick 2.4
 import QtMultimedia 5.4
 import "catalogue.js" as Catalogue
@@ -47,10 +48,11 @@ Item {
         prive.noter(id);
         if (!actif)
             return;
-        var canal = canalVoix;
+        var c = canaux.item;
+        var canal = c.voix;
         if (p.type !== "voix") {
-            canal = prive.effets[prochaine];
-            prochaine = (prochaine + 1) % prive.effets.length;
+            canal = c.effets[prochaine];
+            prochaine = (prochaine + 1) % c.effets.length;
         }
         canal.stop();
         canal.source = prive.fichier(p);
@@ -70,12 +72,13 @@ Item {
         prive.arreterCanalMusique();
         if (!actif || p === undefined)
             return;
+        var c = canaux.item;
         if (p.boucle) {
-            boucleMusique.source = prive.fichier(p);
-            boucleMusique.play();
+            c.boucle.source = prive.fichier(p);
+            c.boucle.play();
         } else {
-            canalMusique.source = prive.fichier(p);
-            canalMusique.play();
+            c.musique.source = prive.fichier(p);
+            c.musique.play();
         }
     }
 
@@ -105,16 +108,19 @@ Item {
     // A SoundEffect cannot pause: a paused loop runs on muted and comes back
     // where it has got to.
     function pause(oui) {
+        var c = canaux.item;
+        if (!c)
+            return;
         if (oui) {
-            canalMusique.pause();
-            boucleMusique.muted = true;
-        } else if (actif && musique !== "") {
-            if (boucleMusique.source.toString() !== "") {
-                boucleMusique.muted = false;
-                if (!boucleMusique.playing)
-                    boucleMusique.play();
+            c.musique.pause();
+            c.boucle.muted = true;
+        } else if (musique !== "") {
+            if (c.boucle.source.toString() !== "") {
+                c.boucle.muted = false;
+                if (!c.boucle.playing)
+                    c.boucle.play();
             } else {
-                canalMusique.play();
+                c.musique.play();
             }
         }
     }
@@ -123,13 +129,11 @@ Item {
         jouerMusique(Catalogue.musiqueNiveau(n));
     }
 
+    // Off, the players go, and with them whatever they played.
     onActifChanged: {
+        canaux.active = actif;
         if (!actif) {
             jingle = false;
-            prive.arreterCanalMusique();
-            canalVoix.stop();
-            for (var i = 0; i < prive.effets.length; i++)
-                prive.effets[i].stop();
         } else if (musique !== "") {
             var m = musique;
             musique = "";
@@ -137,10 +141,10 @@ Item {
         }
     }
 
+    Component.onCompleted: canaux.active = actif
+
     QtObject {
         id: prive
-
-        property var effets: [effet0, effet1, effet2, effet3]
 
         function maintenant() {
             return root.horloge ? root.horloge() : Date.now();
@@ -152,17 +156,20 @@ Item {
         }
 
         function musiqueJoue() {
-            return canalMusique.playbackState === Audio.PlayingState
-                || (boucleMusique.playing && !boucleMusique.muted);
+            var c = canaux.item;
+            return !!c && (c.musique.playbackState === Audio.PlayingState || (c.boucle.playing && !c.boucle.muted));
         }
 
         // Both players stop, and the loop forgets its file so that a paused
         // jingle is told from a paused loop.
         function arreterCanalMusique() {
-            canalMusique.stop();
-            boucleMusique.stop();
-            boucleMusique.muted = false;
-            boucleMusique.source = "";
+            var c = canaux.item;
+            if (!c)
+                return;
+            c.musique.stop();
+            c.boucle.stop();
+            c.boucle.muted = false;
+            c.boucle.source = "";
         }
 
         // The file of the format this system plays, beside the catalogue;
@@ -194,31 +201,44 @@ Item {
         }
     }
 
-    Audio {
-        id: canalMusique
+    // The six players, made when sound comes on.
+    Loader {
+        id: canaux
 
-        objectName: "musique"
-        volume: root.volumeMusique
-        onStatusChanged: {
-            if (status === Audio.EndOfMedia)
-                prive.finJingle();
+        active: false
+        sourceComponent: Item {
+            readonly property var musique: canalMusique
+            readonly property var boucle: boucleMusique
+            readonly property var voix: canalVoix
+            readonly property var effets: [effet0, effet1, effet2, effet3]
+
+            Audio {
+                id: canalMusique
+
+                objectName: "musique"
+                volume: root.volumeMusique
+                onStatusChanged: {
+                    if (status === Audio.EndOfMedia)
+                        prive.finJingle();
+                }
+                onError: prive.finJingle()
+            }
+
+            SoundEffect {
+                id: boucleMusique
+
+                objectName: "boucle"
+                loops: SoundEffect.Infinite
+                volume: root.volumeMusique
+            }
+
+            Audio { id: canalVoix; objectName: "voix"; volume: root.volumeBruitages }
+            Audio { id: effet0; objectName: "effet0"; volume: root.volumeBruitages }
+            Audio { id: effet1; objectName: "effet1"; volume: root.volumeBruitages }
+            Audio { id: effet2; objectName: "effet2"; volume: root.volumeBruitages }
+            Audio { id: effet3; objectName: "effet3"; volume: root.volumeBruitages }
         }
-        onError: prive.finJingle()
     }
-
-    SoundEffect {
-        id: boucleMusique
-
-        objectName: "boucle"
-        loops: SoundEffect.Infinite
-        volume: root.volumeMusique
-    }
-
-    Audio { id: canalVoix; objectName: "voix"; volume: root.volumeBruitages }
-    Audio { id: effet0; objectName: "effet0"; volume: root.volumeBruitages }
-    Audio { id: effet1; objectName: "effet1"; volume: root.volumeBruitages }
-    Audio { id: effet2; objectName: "effet2"; volume: root.volumeBruitages }
-    Audio { id: effet3; objectName: "effet3"; volume: root.volumeBruitages }
 
     // While silent, a jingle ends when its time is up.
     Timer {
