@@ -66,6 +66,8 @@ Item {
                                                     plateforme ? plateforme.tv : false, tactile)
 
     property var horloge: Horloge.nouvelle()
+    // The speed of the game in course, in percent: a practice game may run slowed.
+    property int vitesse: 100
     property var cout: Horloge.nouveauCout()
     property int image: 0
     readonly property bool mesure: Qt.application.arguments.indexOf("--ips") >= 0
@@ -190,7 +192,7 @@ Item {
             if (root.b === null)
                 return;
             var debut = maintenant();
-            var k = Horloge.tic(root.horloge, debut);
+            var k = Horloge.tic(root.horloge, debut, Vue.pasParSeconde(root));
             for (var i = 0; i < k; i++)
                 root.pas();
             if (k > 0)
@@ -231,6 +233,7 @@ Item {
     Regles { vue: root }
     Modes { vue: root }
     Options { vue: root }
+    Pratique { vue: root }
     Galerie { vue: root }
     SonTest { vue: root }
     Succes { vue: root; suivi: root.memoire ? root.memoire.succes : null }

@@ -1,12 +1,16 @@
-// The mode menu: one lantern per open mode, the training stage to choose,
-// the stage of the day.
+// The mode menu: one lantern per open mode, the training stage to choose
+// and the PRACTICE mark that opens the practice aids, the stage of the day.
 import QtQuick 2.4
 import "../ecran"
 import "../i18n"
+import "../moteur/borne.js" as Cabinet
 import "dessin.js" as Dessin
 
 Item {
+    id: root
+
     property Item vue: null
+    readonly property bool entrainement: vue.modes.indexOf("entrainement") >= 0
 
     width: 480
     height: 270
@@ -39,7 +43,20 @@ Item {
                 texte: Langue.revision >= 0 ? Dessin.texteMode(modelData, vue.niveauChoisi, vue.b.jour) : ""
                 style: Dessin.styleRangee(choisie)
             }
+
+            Texte {
+                x: Cabinet.MARQUE_PRATIQUE[0]
+                y: ligne
+                visible: modelData === "entrainement"
+                texte: visible ? Langue.t("PRACTICE") : ""
+                style: choisie ? "jade" : "gris"
+            }
         }
+    }
+
+    LigneAide {
+        scene: root.entrainement ? "modes" : ""
+        famille: vue.famille
     }
 
     Ancre {

@@ -49,6 +49,8 @@ var LIGNES = {
         tactile: null,
         liste: [["tir", /*cle*/ "help|SHOOT"], ["bombe", /*cle*/ "help|BOMB"], ["lent", /*cle*/ "help|FOCUS"]]
     },
+    modes: { y: 252, liste: [["lent", /*cle*/ "help|PRACTICE"], ["retour", /*cle*/ "BACK"]] },
+    pratique: { y: 252, liste: [["gauche_droite", /*cle*/ "help|CHANGE"], ["retour", /*cle*/ "BACK"]] },
     galerie: { y: 252, liste: [["haut_bas", /*cle*/ "help|CHOOSE"], ["retour", /*cle*/ "BACK"]] },
     sontest: {
         y: 246,

@@ -8,9 +8,9 @@
 // firework bouquets and the achievement banner.
 
 // Scenes drawn over the quay at night, and those that veil it too.
-var FONDS = ["records", "tableau", "regles", "modes", "options", "saisie", "generique", "galerie",
+var FONDS = ["records", "tableau", "regles", "modes", "options", "pratique", "saisie", "generique", "galerie",
              "sontest", "succes"];
-var VOILES = ["regles", "options", "galerie", "sontest", "succes"];
+var VOILES = ["regles", "options", "pratique", "galerie", "sontest", "succes"];
 var RANGS = ["rang_or", "rang_papier", "rang_bronze"];
 
 function dans(liste, scene) {
@@ -63,12 +63,14 @@ function hautGenerique(t) {
     return 270 - Math.floor(t / 3);
 }
 
-// The banner stays clear of the help line of the tables, the gallery and the
-// achievements, and of the credits rising from the bottom.
+// The banner stays clear of the help line of the tables, the mode menu, the
+// practice screen, the gallery and the achievements, and of the credits
+// rising from the bottom.
+var AVEC_AIDE = ["tableau", "modes", "pratique", "galerie", "succes"];
 function yBandeau(scene) {
     if (scene === "generique")
         return 8;
-    if (scene === "tableau" || scene === "galerie" || scene === "succes")
+    if (dans(AVEC_AIDE, scene))
         return 236;
     return 258;
 }
@@ -82,6 +84,12 @@ function texteMode(mode, niveauChoisi, jour) {
     if (mode === "defi")
         return nom + "  " + Langues.t("STAGE {n}", { n: Classements.niveauDuJour(jour) });
     return nom;
+}
+
+// The y of the practice screen's row i, in the middle of its pointer band.
+function lignePratique(i) {
+    var z = Borne.ZONES.pratique;
+    return z[2] + Math.floor(z[3] / 2) + z[3] * i;
 }
 
 // The selected entry of a list of n, clamped to it.

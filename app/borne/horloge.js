@@ -2,8 +2,12 @@
 
 // The step clock: elapsed time becomes steps of exactly 1/60 s, at most four a
 // tick, with at most 100 ms of lag carried so that a stall never snowballs.
+// A slowed practice game makes fewer steps of the same game time.
 
-var PAS_MS = 1000 / 60;
+var PAR_SECONDE = 60;
+// A game's speed is given in percent of this one.
+var VITESSE_PLEINE = 100;
+var PAS_MS = 1000 / PAR_SECONDE;
 var PAS_PAR_TIC = 4;
 var RESTE_MAX = 100;
 var FENETRE_MS = 1000;
@@ -21,15 +25,17 @@ function nouveauCout() {
 }
 
 // One tick at the reading `maintenant` (ms, never 0): returns how many steps
-// to make. The first tick after a (re)start only sets the reference.
-function tic(h, maintenant) {
+// to make, `parSeconde` steps a second (60 when not given). The first tick
+// after a (re)start only sets the reference.
+function tic(h, maintenant, parSeconde) {
+    var duree = parSeconde ? 1000 / parSeconde : PAS_MS;
     if (h.dernier === 0)
         h.dernier = maintenant;
     h.reste = Math.min(h.reste + maintenant - h.dernier, RESTE_MAX);
     h.dernier = maintenant;
     var k = 0;
-    while (h.reste + JEU >= PAS_MS && k < PAS_PAR_TIC) {
-        h.reste -= PAS_MS;
+    while (h.reste + JEU >= duree && k < PAS_PAR_TIC) {
+        h.reste -= duree;
         k += 1;
     }
     return k;

@@ -4,6 +4,7 @@
 .import "../moteur/stockage.js" as Stockage
 .import "../moteur/classements.js" as Classements
 .import "../son/catalogue.js" as Catalogue
+.import "horloge.js" as Horloge
 
 // The cabinet on screen, as operations over the view `v` (the Borne item):
 // it applies the cabinet's orders, steps the cabinet, the banner and the
@@ -59,21 +60,28 @@ function ordre(v, o) {
     switch (o.sorte) {
     case "depart":
         b.partie = null;
+        v.vitesse = o.vitesse || Horloge.VITESSE_PLEINE;
         if (jeu) {
             jeu.demo = false;
+            jeu.pratique = o.aidee === true;
+            jeu.coeurToujours = o.coeur === "toujours";
             jeu.record = Stockage.meilleur(b.scores, o.mode === "entrainement" ? "arcade" : o.mode);
             jeu.demarrer({ mode: o.mode, niveau: o.niveau, difficulte: o.difficulte, vies: o.vies,
-                           graine: o.graine });
+                           graine: o.graine, aides: o.aides });
             b.partie = jeu.partie;
         }
-        if (pf)
+        // An aided practice game counts for no achievement and no statistic.
+        if (pf && !o.aidee)
             pf.debutPartie(o.mode);
         jouer(v, "depart");
         jouer(v, "voix_pret");
         break;
     case "demo":
+        v.vitesse = Horloge.VITESSE_PLEINE;
         if (jeu) {
             jeu.demo = true;
+            jeu.pratique = false;
+            jeu.coeurToujours = false;
             jeu.record = Stockage.meilleur(b.scores, "arcade");
             jeu.demarrer({ mode: o.mode, niveau: o.niveau, graine: o.graine });
         }
@@ -224,7 +232,8 @@ function evenements(v, liste) {
     }
     var pf = v.plateforme, m = v.memoire;
     if (pf) {
-        pf.evenements(liste, jeu.partie);
+        if (!jeu.pratique)
+            pf.evenements(liste, jeu.partie);
         pf.scene(b.scene, b.mode, jeu.partie);
     }
     var progres = false;
@@ -271,6 +280,12 @@ function pas(v) {
         if (b.scene === "partie" && jeu.partie && !jeu.demo && v.sons)
             v.sons.fond(Catalogue.musiquePartie(jeu.partie));
     }
+}
+
+// Steps per second of the clock: a practice game may run slowed; pause,
+// CONTINUE? and the menus always run at full speed.
+function pasParSeconde(v) {
+    return v.b && v.b.scene === "partie" ? Horloge.PAR_SECONDE * v.vitesse / Horloge.VITESSE_PLEINE : Horloge.PAR_SECONDE;
 }
 
 function dessiner(v) {

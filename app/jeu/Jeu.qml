@@ -20,6 +20,10 @@ Item {
     property var partie: null
     // The demo pilot steers.
     property bool demo: false
+    // An aided practice game, marked as such.
+    property bool pratique: false
+    // Kavio's heart shows all game long, not only in slow flight.
+    property bool coeurToujours: false
     // Held input bits, set by the cabinet before each step.
     property int touches: 0
     // Pointer target { x, y } in pixels of the play zone, or null.
@@ -134,7 +138,7 @@ Item {
         } else {
             kavio.visible = false;
         }
-        if (vole && j.lent)
+        if (vole && (j.lent || coeurToujours))
             coeur.poser("coeur", Sprites.image("coeur", t), kx, ky);
         else
             coeur.visible = false;
@@ -143,9 +147,11 @@ Item {
         else
             bouclier.visible = false;
 
+        // The flash is a shockwave drawn round the middle of its picture,
+        // which is the zone's size: that middle goes on Kavio.
         var f = Regles.eclair(s, p);
         if (f >= 0)
-            eclair.poser("bombe_eclair", Sprites.image("bombe_eclair", f), 0, 0);
+            eclair.poser("bombe_eclair", Sprites.image("bombe_eclair", f), kx - zone.width / 2, ky - zone.height / 2);
         else
             eclair.visible = false;
 
@@ -236,7 +242,8 @@ Item {
             monde.y = 0;
             niveau = 0;
             oublierMessages();
-            marqueDemo.visible = false;
+            marque.visible = false;
+            marqueCoups.visible = false;
             hud.visible = false;
         }
 
@@ -247,7 +254,7 @@ Item {
             panneau.visible = false;
         }
 
-        // The centre message, the tally panel and DEMO.
+        // The centre message, the tally panel and the mark of the game.
         function messages(p) {
             var m = Regles.message(p);
             if (m !== message || p.niveau !== niveauMessage) {
@@ -272,7 +279,14 @@ Item {
             }
             bilanMontre = b;
             panneau.visible = b;
-            marqueDemo.visible = root.demo && Math.floor(root.image / 30) % 2 === 0;
+            var cle = Regles.marque(root.demo, root.pratique, root.image);
+            marque.visible = cle !== "";
+            if (cle !== "" && cle !== marque.cle)
+                marque.cle = cle;
+            var coups = Regles.coupsMontres(p, root.pratique);
+            marqueCoups.visible = coups >= 0;
+            if (coups >= 0 && coups !== marqueCoups.n)
+                marqueCoups.n = coups;
         }
 
         function texteMessage(m, p) {
@@ -458,13 +472,26 @@ Item {
             }
 
             Texte {
-                id: marqueDemo
+                id: marque
+
+                property string cle: ""
 
                 x: 120 - Math.floor(width / 2)
                 y: 30
                 visible: false
                 style: "ambre"
-                texte: Langue.t("DEMO")
+                texte: cle !== "" ? Langue.t(cle) : ""
+            }
+
+            Texte {
+                id: marqueCoups
+
+                property int n: 0
+
+                x: 120 - Math.floor(width / 2)
+                y: 41
+                visible: false
+                texte: Langue.t("HITS {n}", { n: n })
             }
         }
     }

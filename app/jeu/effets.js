@@ -102,6 +102,9 @@ function evenement(ef, a, t, e) {
         if (e.points >= POINTS_MONTRES)
             texte(ef, a, x, y - 10, String(e.points));
         break;
+    case "effleure":
+        ajouter(ef, a, "explosion", x, y);
+        break;
     case "touche":
         ajouter(ef, a, "joueur_chute", x, y);
         ajouter(ef, a, "explosion", x, y);

@@ -307,6 +307,20 @@ function imageBalle(a, b) {
     return b.c * a.images(BALLES[0]) + a.image(BALLES[b.c], b.t);
 }
 
+// The one mark over the play zone, a text key or "" for none: DEMO in the
+// demo, on during alternate 30-frame periods; PRACTICE all through an aided
+// practice game.
+function marque(demo, pratique, image) {
+    if (demo)
+        return Math.floor(image / 30) % 2 === 0 ? /*cle*/ "DEMO" : "";
+    return pratique ? /*cle*/ "PRACTICE" : "";
+}
+
+// The hits taken shown under the mark of an invincible practice game, -1 for none.
+function coupsMontres(p, pratique) {
+    return pratique && p.aides.invincible ? p.coups : -1;
+}
+
 // Which centre message shows: "" none, "depart" (stage and name), "pret",
 // "alerte", "bravo", "fuite", "go".
 function message(p) {

@@ -51,7 +51,9 @@ var LIBELLES = {
     crt: /*cle*/ "CRT", balayage: /*cle*/ "SCANLINES", lueur: /*cle*/ "GLOW",
     courbure: /*cle*/ "CURVATURE", masque: /*cle*/ "MASK", vignette: /*cle*/ "VIGNETTE",
     galerie: /*cle*/ "GALLERY", sontest: /*cle*/ "SOUND TEST", succes: /*cle*/ "ACHIEVEMENTS",
-    retour: /*cle*/ "BACK"
+    retour: /*cle*/ "BACK",
+    niveau: /*cle*/ "STAGE", depart: /*cle*/ "START AT", invincible: /*cle*/ "INVINCIBLE",
+    vitesse: /*cle*/ "SPEED", coeur: /*cle*/ "HITBOX", lancer: /*cle*/ "START"
 };
 // Rows whose value is a level 0 to 10 of a setting from 0 to 1: [group, field].
 var NIVEAUX_OPTIONS = {
@@ -66,6 +68,20 @@ var AFFICHAGE = ["entier", "remplir", "etirer"];
 var TEXTES_AFFICHAGE = { entier: /*cle*/ "PIXEL PERFECT", remplir: /*cle*/ "FILL", etirer: /*cle*/ "STRETCH" };
 var SOUS_OPTIONS = ["galerie", "sontest", "succes"];
 
+// The practice screen of training: its rows, then where a practice game
+// starts (the session's `depart` and `phase`, and the text START AT shows),
+// its speeds in percent of the step clock and when Kavio's heart shows.
+var PRATIQUE = ["niveau", "depart", "invincible", "vitesse", "coeur", "lancer"];
+var DEPARTS = [
+    { depart: "niveau", phase: 0, cle: /*cle*/ "STAGE" },
+    { depart: "boss", phase: 0, cle: /*cle*/ "BOSS" },
+    { depart: "boss", phase: 1, cle: /*cle*/ "PHASE {n}", n: 2 },
+    { depart: "boss", phase: 2, cle: /*cle*/ "PHASE {n}", n: 3 }
+];
+var VITESSES = [100, 75, 50];
+var COEURS = ["normal", "toujours"];
+var TEXTES_COEUR = { normal: /*cle*/ "NORMAL", toujours: /*cle*/ "ALWAYS" };
+
 // Pointer rows: [x0, x1, top of the first row, pitch] in native pixels.
 var ZONES = {
     titre: [120, 280, 120, 16],
@@ -74,10 +90,14 @@ var ZONES = {
     galerie: [50, 230, 36, 16],
     sontest: [110, 380, 39, 11],
     succes: [40, 230, 39, 11],
-    pause: [170, 330, 116, 16]
+    pause: [170, 330, 116, 16],
+    pratique: [110, 360, 55, 18]
 };
 // The value part of an option row: [from, the split between down and up, to].
 var VALEUR = [280, 314, 350];
+var VALEUR_PRATIQUE = [280, 320, 360];
+// The PRACTICE mark after the training row of the mode menu: from x to x.
+var MARQUE_PRATIQUE = [360, 468];
 // The letter box of the high-score entry: [x0, x1, y0, split, y1].
 var SAISIE = [192, 288, 96, 119, 146];
 var LIGNES_LISTE = 12;
@@ -248,6 +268,9 @@ function action(b, a, repetition) {
     case "options":
         actionOptions(b, a, o);
         break;
+    case "pratique":
+        actionPratique(b, a, o);
+        break;
     case "sontest":
         actionSonTest(b, a, o);
         break;
@@ -400,7 +423,7 @@ function actionTitre(b, a, repetition, o) {
         } else {
             vers(b, "modes", o);
             son(o, "valide");
-            b.niveauChoisi = 1;
+            b.niveauChoisi = borner(b.reglages.entrainement.niveau, 1, niveauMaxEntrainement(b));
         }
     } else if (b.rang === 1) {
         vers(b, "options", o);
@@ -420,10 +443,11 @@ function actionModes(b, a, o) {
         b.rang = tourner(b.rang, a === "haut" ? -1 : 1, n);
         son(o, "curseur");
     } else if ((a === "gauche" || a === "droite") && m === "entrainement") {
-        // Training offers every stage up to the one after the highest passed.
-        var max = Math.max(1, Math.min(6, b.progression.niveauMax + 1));
-        b.niveauChoisi = borner(b.niveauChoisi + (a === "gauche" ? -1 : 1), 1, max);
+        choisirNiveau(b, a === "gauche" ? -1 : 1);
+        o.push({ sorte: "reglages" });
         son(o, "curseur");
+    } else if (a === "lent" && m === "entrainement") {
+        ouvrirPratique(b, o);
     } else if (a === "tir" || a === "start") {
         var niveau = m === "entrainement" ? b.niveauChoisi
                    : (m === "defi" ? Classements.niveauDuJour(b.jour) : 1);
@@ -432,6 +456,17 @@ function actionModes(b, a, o) {
         vers(b, "titre", o);
         son(o, "curseur");
     }
+}
+
+// Training offers every stage up to the one after the highest passed.
+function niveauMaxEntrainement(b) {
+    return Math.max(1, Math.min(6, b.progression.niveauMax + 1));
+}
+
+// The training stage, one further or back, kept with the practice choices.
+function choisirNiveau(b, sens) {
+    b.niveauChoisi = borner(b.niveauChoisi + sens, 1, niveauMaxEntrainement(b));
+    b.reglages.entrainement.niveau = b.niveauChoisi;
 }
 
 function lancer(b, mode, niveau, o) {
@@ -452,6 +487,14 @@ function lancer(b, mode, niveau, o) {
         table(b, "defi");
         o.push({ sorte: "depart", mode: "defi", niveau: niveau, difficulte: 1, vies: 3,
                  graine: Classements.graineDuJour(b.jour), jour: b.jour });
+    } else if (mode === "entrainement") {
+        // The practice choices: the session's aids, the clock's speed, the
+        // heart, and whether the game counts.
+        var e = b.reglages.entrainement, d = DEPARTS[departPratique(e)];
+        o.push({ sorte: "depart", mode: mode, niveau: niveau, difficulte: b.reglages.jeu.difficulte,
+                 vies: b.reglages.jeu.vies, graine: graineDepart(b),
+                 aides: { depart: d.depart, phase: d.phase, invincible: e.invincible },
+                 vitesse: e.vitesse, coeur: e.coeur, aidee: pratiqueAidee(e) });
     } else {
         o.push({ sorte: "depart", mode: mode, niveau: niveau, difficulte: b.reglages.jeu.difficulte,
                  vies: mode === "caravane" ? 3 : b.reglages.jeu.vies, graine: graineDepart(b) });
@@ -463,6 +506,95 @@ function lancer(b, mode, niveau, o) {
 function graineDepart(b) {
     compteurGraines = (compteurGraines + 1) % 100000;
     return 1 + compteurGraines * 7919;
+}
+
+// --- The practice screen
+
+// The entry of DEPARTS the practice choices `e` start at; the stage's start
+// for a pair it does not list.
+function departPratique(e) {
+    for (var i = 0; i < DEPARTS.length; i++) {
+        if (DEPARTS[i].depart === e.depart && DEPARTS[i].phase === e.phase)
+            return i;
+    }
+    return 0;
+}
+
+// An aided practice game counts for nothing: a start beyond the stage's,
+// invincibility, or a slowed clock. The heart always shown is no aid.
+function pratiqueAidee(e) {
+    return departPratique(e) > 0 || e.invincible || e.vitesse < 100;
+}
+
+function ouvrirPratique(b, o) {
+    vers(b, "pratique", o);
+    return son(o, "valide");
+}
+
+// The value a practice row shows: a text key with its number `n`, or a plain
+// text; none for START.
+function valeurPratique(b, nom) {
+    var e = b.reglages.entrainement;
+    switch (nom) {
+    case "niveau": return { cle: String(b.niveauChoisi) };
+    case "depart": return DEPARTS[departPratique(e)];
+    case "invincible": return { cle: e.invincible ? /*cle*/ "ON" : /*cle*/ "OFF" };
+    case "vitesse": return { cle: /*cle*/ "{n}%", n: e.vitesse };
+    case "coeur": return { cle: TEXTES_COEUR[e.coeur] };
+    }
+    return { cle: "" };
+}
+
+// Changes the choice of a practice row, as the options do theirs: lists
+// wrap, pairs toggle, the stage stays within those open; false for START.
+function reglerPratique(b, nom, sens) {
+    var e = b.reglages.entrainement;
+    switch (nom) {
+    case "niveau":
+        choisirNiveau(b, sens);
+        return true;
+    case "depart":
+        var d = DEPARTS[tourner(departPratique(e), sens, DEPARTS.length)];
+        e.depart = d.depart;
+        e.phase = d.phase;
+        return true;
+    case "invincible":
+        e.invincible = !e.invincible;
+        return true;
+    case "vitesse":
+        e.vitesse = suivantDans(VITESSES, e.vitesse, sens);
+        return true;
+    case "coeur":
+        e.coeur = suivantDans(COEURS, e.coeur, sens);
+        return true;
+    }
+    return false;
+}
+
+function actionPratique(b, a, o) {
+    var nom = PRATIQUE[b.rang];
+    if (a === "haut" || a === "bas") {
+        b.rang = tourner(b.rang, a === "haut" ? -1 : 1, PRATIQUE.length);
+        son(o, "curseur");
+    } else if (a === "gauche" || a === "droite") {
+        reglerPratiqueRangee(b, nom, a === "gauche" ? -1 : 1, o);
+    } else if (a === "tir" || a === "start") {
+        if (nom === "lancer")
+            lancer(b, "entrainement", b.niveauChoisi, o);
+        else
+            reglerPratiqueRangee(b, nom, 1, o);
+    } else if (a === "retour" || a === "bombe") {
+        vers(b, "modes", o);
+        b.rang = Math.max(0, b.modes.indexOf("entrainement"));
+        son(o, "curseur");
+    }
+}
+
+function reglerPratiqueRangee(b, nom, sens, o) {
+    if (reglerPratique(b, nom, sens)) {
+        o.push({ sorte: "reglages" });
+        son(o, "curseur");
+    }
 }
 
 // --- Pause, game end, continue and high-score entry
@@ -811,6 +943,7 @@ function nombreRangees(b) {
     case "titre": return jeuOuvert(b) ? MENU.length : 0;
     case "modes": return b.modes.length;
     case "options": return b.options.length;
+    case "pratique": return PRATIQUE.length;
     case "galerie": return b.galerie.length;
     case "sontest": return Math.min(LIGNES_LISTE, b.pistesSon - debutSonTest(b));
     case "succes": return Math.min(LIGNES_LISTE, nombreSucces() - debutSucces(b));
@@ -835,9 +968,19 @@ function rangeePointee(b, x, y) {
     return i;
 }
 
+// The training row when (x, y) lies on its PRACTICE mark, else -1.
+function marquePointee(b, x, y) {
+    var i = b.scene === "modes" ? b.modes.indexOf("entrainement") : -1;
+    var z = ZONES.modes;
+    if (i < 0 || x < MARQUE_PRATIQUE[0] || x >= MARQUE_PRATIQUE[1])
+        return -1;
+    return Math.floor((y - z[2]) / z[3]) === i && y >= z[2] ? i : -1;
+}
+
 function survol(b, x, y) {
     var o = [];
-    var r = rangeePointee(b, x, y);
+    var m = marquePointee(b, x, y);
+    var r = m >= 0 ? m : rangeePointee(b, x, y);
     if (r >= 0 && r !== b.rang) {
         b.rang = r;
         if (b.scene === "titre")
@@ -855,6 +998,8 @@ function pointe(b, x, y) {
     }
     if (!ZONES.hasOwnProperty(b.scene) || (b.scene === "titre" && !jeuOuvert(b)))
         return action(b, "tir", false);
+    if (marquePointee(b, x, y) >= 0)
+        return ouvrirPratique(b, []);
     var r = rangeePointee(b, x, y);
     if (r < 0)
         return [];
@@ -864,5 +1009,7 @@ function pointe(b, x, y) {
         return change ? son([], "curseur") : [];
     if (b.scene === "options" && x >= VALEUR[0] && SOUS_OPTIONS.indexOf(b.options[r]) < 0 && b.options[r] !== "retour")
         return action(b, x < VALEUR[1] ? "gauche" : "droite", false);
+    if (b.scene === "pratique" && x >= VALEUR_PRATIQUE[0] && PRATIQUE[r] !== "lancer")
+        return action(b, x < VALEUR_PRATIQUE[1] ? "gauche" : "droite", false);
     return action(b, "tir", false);
 }

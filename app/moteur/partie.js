@@ -67,7 +67,8 @@ var REGLES = {
     caravaneBonus: 100,
     revanche: 512,
     viesEntrainement: 9,
-    bonusMax: 160
+    bonusMax: 160,
+    effleure: 30
 };
 
 // Salvos by shot power: firecrackers by their x offset (px), sparks by
@@ -88,6 +89,21 @@ function option(o, nom, defaut) {
     return o && o[nom] !== undefined && o[nom] !== null ? o[nom] : defaut;
 }
 
+// The practice aids, honoured in training only: where the game starts (the
+// stage, or its boss at once), the boss phase to begin in, and hits that
+// cost nothing.
+function lireAides(mode, a) {
+    var aides = { depart: "niveau", phase: 0, invincible: false };
+    if (mode !== "entrainement" || !a)
+        return aides;
+    if (a.depart === "boss")
+        aides.depart = "boss";
+    if (typeof a.phase === "number" && a.phase > 0)
+        aides.phase = Math.floor(a.phase);
+    aides.invincible = a.invincible === true;
+    return aides;
+}
+
 // A new session in its start countdown at the chosen stage.
 function creer(o) {
     var mode = option(o, "mode", "arcade");
@@ -100,6 +116,7 @@ function creer(o) {
         graine: graine,
         alea: Alea.creer(graine),
         viesDepart: vies,
+        aides: lireAides(mode, option(o, "aides", null)),
         niveau: option(o, "niveau", 1),
         pas: 0,
         t: 0,
@@ -125,6 +142,7 @@ function creer(o) {
         lanternesNiveau: 0,
         viesPerdues: 0,
         continues: 0,
+        coups: 0,
         tirs: [],
         ennemis: [],
         balles: [],
@@ -180,7 +198,7 @@ function pas(p, entree) {
         if (p.minuteur <= 0) {
             p.etat = "jeu";
             evenement(p, "partez", 0, 0);
-            if (p.mode === "caravane")
+            if (p.mode === "caravane" || p.aides.depart === "boss")
                 lancerBoss(p);
         }
         break;
@@ -361,7 +379,7 @@ function niveauCourant(p) {
 function preparerNiveau(p) {
     p.t = 0;
     p.ip = 0;
-    p.entrees = p.mode === "caravane" ? [] : Niveaux.entrees(p.niveau);
+    p.entrees = p.mode === "caravane" || p.aides.depart === "boss" ? [] : Niveaux.entrees(p.niveau);
     p.groupes = {};
     p.ennemis.length = 0;
     p.balles.length = 0;
@@ -652,21 +670,30 @@ function bossCourant(p) {
 }
 
 // The warning; in the caravan a jade lantern first if the shot is not full.
+// A practice start at the boss does not wait for the warning.
 function lancerBoss(p) {
     if (p.mode === "caravane" && p.joueur.puissance < REGLES.puissanceMax)
         lacher(p, "jade", 120 * U, 24 * U);
     p.bossEtat = "alerte";
-    p.bossMinuteur = REGLES.alerte;
+    p.bossMinuteur = p.aides.depart === "boss" ? 0 : REGLES.alerte;
     evenement(p, "alerte", 0, 0).boss = bossCourant(p).nom;
+}
+
+// The phase a boss begins its combat in: the practice choice, its last one at most.
+function phaseDepart(p) {
+    return Math.min(p.aides.phase, bossCourant(p).phases.length - 1);
 }
 
 function creerBoss(p) {
     var d = bossCourant(p);
     var b = nouvelEnnemi(p, "boss", 120 * U, -40 * U, null);
+    var n = phaseDepart(p);
     b.img = d.img;
     b.nom = d.nom;
     b.boss = true;
-    b.pv = b.pvMax = d.pv;
+    b.pvMax = d.pv;
+    // A later phase begins with the life its earlier phases would have left.
+    b.pv = n > 0 ? Math.floor(d.pv * d.phases[n - 1].fin / 100) : d.pv;
     b.r = d.r * U;
     b.points = REGLES.bossPoints * p.niveau;
     b.motifs = [];
@@ -704,7 +731,7 @@ function bougerBoss(p) {
             b.t = 0;
             p.bossEtat = "combat";
             p.bossMinuteur = Niveaux.TEMPS_BOSS;
-            commencerPhase(p, 0);
+            commencerPhase(p, phaseDepart(p));
         }
         break;
     case "combat":
@@ -943,7 +970,7 @@ function collisions(p) {
         dx = balles[i].x - j.x;
         dy = balles[i].y - j.y;
         if (dx < r && dx > -r && dy < r && dy > -r && dx * dx + dy * dy < r * r) {
-            perdreVie(p);
+            toucher(p);
             return;
         }
     }
@@ -955,10 +982,22 @@ function collisions(p) {
         dx = e.x - j.x;
         dy = e.y - j.y;
         if (dx < r && dx > -r && dy < r && dy > -r && dx * dx + dy * dy < r * r) {
-            perdreVie(p);
+            toucher(p);
             return;
         }
     }
+}
+
+// Kavio is hit: a life, or, invincible in practice, only a count. A short
+// grace keeps one bullet or one contact from counting on every step.
+function toucher(p) {
+    if (!p.aides.invincible) {
+        perdreVie(p);
+        return;
+    }
+    p.coups += 1;
+    p.joueur.invul = REGLES.effleure;
+    evenementJoueur(p, "effleure").coups = p.coups;
 }
 
 // A boss's parts take damage only while it is in combat.

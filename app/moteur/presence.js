@@ -48,6 +48,7 @@ var AILLEURS = {
     records: "#Etat_Records",
     modes: "#Etat_Menus",
     options: "#Etat_Menus",
+    pratique: "#Etat_Menus",
     galerie: "#Etat_Menus",
     sontest: "#Etat_Menus"
 };

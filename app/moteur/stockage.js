@@ -18,7 +18,7 @@ var NOMS_MAISON = ["FNL", "KIT", "LNT", "PTD", "JNQ", "DRG", "LUN", "PAG", "QAI"
 // The settings, group by group in the order they are written. `sorte` says
 // what a stored value must be to be kept: "oui/non" a JSON boolean, "part" a
 // number from 0 to 1, "entier" a number from `min` to `max` rounded down, a
-// list one of its texts exactly, "initiales" any text sanitised, "langue" a
+// list one of its values exactly, "initiales" any text sanitised, "langue" a
 // language code.
 var REGLAGES = [
     { groupe: "crt", nom: "actif", sorte: "oui/non", defaut: true },
@@ -36,9 +36,16 @@ var REGLAGES = [
     { groupe: "jeu", nom: "tirAuto", sorte: ["oui", "non"], defaut: "auto" },
     { groupe: "jeu", nom: "secousse", sorte: "oui/non", defaut: true },
     { groupe: "jeu", nom: "initiales", sorte: "initiales", defaut: "FNL" },
-    { groupe: "jeu", nom: "langue", sorte: "langue", defaut: "" }
+    { groupe: "jeu", nom: "langue", sorte: "langue", defaut: "" },
+    // The practice choices of training; their defaults are no aid at all.
+    { groupe: "entrainement", nom: "niveau", sorte: "entier", min: 1, max: NIVEAUX, defaut: 1 },
+    { groupe: "entrainement", nom: "depart", sorte: ["niveau", "boss"], defaut: "niveau" },
+    { groupe: "entrainement", nom: "phase", sorte: "entier", min: 0, max: 2, defaut: 0 },
+    { groupe: "entrainement", nom: "invincible", sorte: "oui/non", defaut: false },
+    { groupe: "entrainement", nom: "vitesse", sorte: [100, 75, 50], defaut: 100 },
+    { groupe: "entrainement", nom: "coeur", sorte: ["normal", "toujours"], defaut: "normal" }
 ];
-var GROUPES = ["crt", "son", "jeu"];
+var GROUPES = ["crt", "son", "jeu", "entrainement"];
 
 var JOUR = /^[0-9]{8}$/;
 var LANGUE = /^[A-Za-z]{2,3}(-[A-Za-z0-9]{2,4})?$/;

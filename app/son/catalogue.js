@@ -91,7 +91,7 @@ var parId = {};
 // whatever plays.
 var SCENES = {
     mire: "", demo: "", sontest: "",
-    titre: "titre", modes: "titre", options: "titre", galerie: "titre",
+    titre: "titre", modes: "titre", options: "titre", pratique: "titre", galerie: "titre",
     tableau: "titre", records: "titre", regles: "titre",
     "continue": "compte",
     finpartie: "defaite",
@@ -112,6 +112,7 @@ var SONS = {
     petard_gagne: ["petard_gagne"],
     extend: ["vie"],
     touche: ["touche"],
+    effleure: ["touche"],
     reapparition: ["reapparition"],
     chaine_perdue: ["chaine_perdue"],
     alerte: ["alerte", "voix_attention"],

@@ -35,6 +35,26 @@ bool dessinerObjet(Toile &t, const Entree &e, int i);
 bool dessinerDecor(Toile &t, const Entree &e, int i);
 bool dessinerInterface(Toile &t, const Entree &e, int i);
 
+// What a thing is made of decides how it blows up: the size of its fire,
+// its smoke, its sparks and the debris it throws.
+enum class Sorte { feu, papier, bois, tissu, metal, jade };
+struct Matiere
+{
+    Sorte sorte;
+    QRgb fumee[3];   // smoke: lit, mid, shadow
+    QRgb debris[3];  // debris: lit, mid, dark
+    double feu, fumees, etincelles;  // fire size, smoke amount, sparks, as shares
+    int eclats;      // pieces of debris
+};
+const Matiere &matiere(Sorte s);
+// A burst of fire of radius rayon centred on (cx, cy), at stage u (0 the
+// flash, 1 the last wisp of smoke); onde adds the shock ring of a great blast.
+void explosionFeu(Toile &t, double cx, double cy, double rayon, double u, uint32_t g,
+                  const Matiere &m, bool onde = false);
+// Smooth seeded noise in [0, 1), varying over about `echelle` pixels: holes
+// and burns cut with it come in clusters, never as single pixels.
+double bruitLisse(double x, double y, double echelle, uint32_t g);
+
 // A firecracker's red paper tube, lit on its left, with two gold bands.
 void tubePetard(Toile &t, int x, int y, int largeur, int hauteur);
 

@@ -62,50 +62,108 @@ void oeil(Toile &t, double x, double y, double r, QRgb c, int colere, bool gauch
     }
 }
 
-// Paper spirit: a round paper-lantern head, a pleated paper robe with a
-// tattered hem, and sleeves flapping as it floats.
-void esprit(Toile &t, int i, const Teinte &c)
+// The face every paper spirit shares: two dark eyes with a glint, a small
+// mouth, blushing cheeks.
+void visageEsprit(Toile &t, int x, int y, QRgb joue)
 {
-    const int b = int(std::lround(onde(i, 8)));
-    const double cy = 12 + b, aile = onde(i, 8, 0.25) * 3;
-    Pts robe = {{15, cy + 3}, {31, cy + 3}, {36, cy + 19}};
-    for (int k = 6; k >= 0; --k) {
-        const double x = 11 + k * 25.0 / 6;
-        const double creux = ((k + i) & 1) ? 0 : 3;
-        robe.append(QPointF(x, cy + 22 - creux + ((k + i / 2) % 3 == 0 ? 1 : 0)));
-    }
-    robe.append(QPointF(10, cy + 19));
-    t.poly(robe, c.base);
-    for (int x : {18, 23, 28})
-        for (int y = int(cy + 7); y < cy + 19; ++y)
-            if (t.plein(x, y)) t.px(x, y, c.fonce);
-    t.poly({{16, cy + 5}, {16, cy + 11}, {3, cy + 5 + aile}, {5, cy + 2 + aile}}, c.clair);
-    t.poly({{30, cy + 5}, {30, cy + 11}, {43, cy + 5 - aile}, {41, cy + 2 - aile}}, c.clair);
-    t.disque(23, cy, 9, c.base);
-    t.rect(19, int(cy - 10), 9, 2, P::bronze);
-    t.rect(20, int(cy + 8), 7, 2, P::bronze);
-    for (int x = 15; x <= 31; ++x) {
-        if (t.at(x, int(cy - 5)) == c.base) t.px(x, int(cy - 5), c.fonce);
-        if (t.at(x, int(cy + 5)) == c.base) t.px(x, int(cy + 5), c.fonce);
-    }
-    t.relief();
-    t.rect(18, int(cy - 1), 3, 3, P::contour);
-    t.rect(25, int(cy - 1), 3, 3, P::contour);
-    t.px(18, int(cy - 1), P::blanc);
-    t.px(25, int(cy - 1), P::blanc);
-    t.px(17, int(cy + 3), P::rose);
-    t.px(29, int(cy + 3), P::rose);
-    t.rect(22, int(cy + 3), 3, 1, P::contour);
+    t.rect(x - 5, y - 1, 3, 3, P::contour);
+    t.rect(x + 2, y - 1, 3, 3, P::contour);
+    t.px(x - 5, y - 1, P::creme);
+    t.px(x + 2, y - 1, P::creme);
+    t.rect(x - 7, y + 3, 2, 1, joue);
+    t.rect(x + 5, y + 3, 2, 1, joue);
+    t.rect(x - 1, y + 3, 3, 1, P::contour);
 }
 
-void esprit0(Toile &t, int i, int) { esprit(t, i, {P::or_, P::ambre, P::cuivre}); }
-void esprit1(Toile &t, int i, int) { esprit(t, i, {P::corail, P::rouge, P::bordeaux}); }
-void esprit2(Toile &t, int i, int) { esprit(t, i, {P::jadeClair, P::jade, P::jadeFonce}); }
+// The gold spirit: a round paper lantern floating on a ghostly tail of
+// paper streamers that curls as it drifts, two stubby paper hands.
+void esprit0(Toile &t, int i, int)
+{
+    const int b = int(std::lround(onde(i, 8)));
+    const double cy = 12 + b;
+    // the tail: three streamers tapering down, curling with the frames
+    for (int k = 0; k < 3; ++k) {
+        double x = 20 + k * 3.0, y = cy + 7;
+        for (int s = 0; s < 15 - std::abs(k - 1) * 3; ++s) {
+            const double nx = 20 + k * 3 + std::sin(s * 0.35 + i * 0.785 + k) * (1 + s * 0.22) - (k - 1) * s * 0.15;
+            const double ny = y + 1;
+            t.ligneEpaisse(x, y, nx, ny, std::max(0.5, 2.2 - s * 0.14), k == 1 ? P::ambre : P::cuivre);
+            x = nx; y = ny;
+        }
+    }
+    // little hands
+    const double main = onde(i, 8, 0.25) * 1.5;
+    t.ovale(11, cy + 4 + main, 2.5, 2, P::ambre);
+    t.ovale(35, cy + 4 - main, 2.5, 2, P::ambre);
+    t.ovale(23, cy, 10, 9, P::ambre);
+    cotes(t, 23, cy, 10, 9, 4, P::ambre, P::cuivre);
+    t.rect(18, int(cy - 10), 11, 2, P::bronze);
+    t.rect(19, int(cy + 8), 9, 2, P::bronze);
+    t.relief();
+    t.sur(19, cy - 4, 3, P::or_);
+    visageEsprit(t, 23, int(cy), P::rose);
+}
+
+// The red spirit: a tall paper lantern in a robe, its wide sleeves hanging
+// and swinging, the hem torn into tatters.
+void esprit1(Toile &t, int i, int)
+{
+    const int b = int(std::lround(onde(i, 8, 0.5)));
+    const double cy = 12 + b, sw = onde(i, 8, 0.2) * 2;
+    Pts robe = {{19, cy + 6}, {27, cy + 6}, {31, cy + 21}};
+    for (int k = 4; k >= 0; --k)
+        robe.append(QPointF(15 + k * 16.0 / 4, cy + 22 - (((k + i / 2) & 1) ? 3 : 0)));
+    robe.append(QPointF(15, cy + 21));
+    t.poly(robe, P::bordeaux);
+    for (int y = int(cy + 9); y < cy + 21; ++y)
+        if (t.at(23, y) == P::bordeaux) t.px(23, y, P::sang);
+    // the sleeves: long drapes from the shoulders, swinging, open below
+    for (int cote = -1; cote <= 1; cote += 2) {
+        const double x0 = 23 + cote * 5, x1 = 23 + cote * 18 + cote * sw * 0.5;
+        t.poly({{x0, cy + 4}, {x1, cy + 9}, {x1 - cote * 1 + cote * sw * 0.4, cy + 20}, {23 + cote * 11.0, cy + 17}, {x0 + cote * 2, cy + 10}},
+               cote < 0 ? P::rouge : P::bordeaux);
+        t.ligne(int(x1 - cote * 1), int(cy + 19), int(23 + cote * 11), int(cy + 16), P::sang);
+    }
+    // the tall lantern head with its cap
+    t.ovale(23, cy - 0.5, 7, 9, P::rouge);
+    cotes(t, 23, cy - 0.5, 7, 9, 3, P::rouge, P::bordeaux);
+    t.rect(18, int(cy - 10), 11, 2, P::or_);
+    t.rect(20, int(cy - 11), 7, 1, P::ambre);
+    t.relief();
+    visageEsprit(t, 23, int(cy), P::rose);
+}
+
+// The jade spirit: a folded paper crane, its angular wings beating, a
+// long neck and a pointed tail, the creases of the folds in the paper.
+void esprit2(Toile &t, int i, int)
+{
+    const double bat = onde(i, 8) * 6;
+    const double cy = 14 - onde(i, 8) * 1;
+    // the wings: two folded planes, their tips rising and falling
+    for (int cote = -1; cote <= 1; cote += 2) {
+        t.poly({{23 + cote * 3.0, cy - 2}, {23 + cote * 21.0, cy - 8 - bat}, {23 + cote * 14.0, cy + 4}, {23 + cote * 3.0, cy + 6}},
+               cote < 0 ? P::jadeClair : P::jade);
+        t.poly({{23 + cote * 3.0, cy + 1}, {23 + cote * 21.0, cy - 8 - bat}, {23 + cote * 14.0, cy + 4}},
+               cote < 0 ? P::jade : P::jadeFonce);
+    }
+    // the body, a folded diamond, the tail behind and the neck ahead
+    t.poly({{23, cy - 7}, {29, cy + 2}, {23, cy + 12}, {17, cy + 2}}, P::jade);
+    t.poly({{23, cy - 7}, {23, cy + 12}, {17, cy + 2}}, P::jadeClair);
+    t.poly({{20, cy + 9}, {26, cy + 9}, {24, cy + 20}}, P::jadeFonce);
+    t.poly({{21, cy - 5}, {25, cy - 5}, {27, cy - 12}}, P::jade);
+    t.rect(26, int(cy - 13), 2, 2, P::jadeClair);
+    t.relief();
+    t.rect(20, int(cy), 2, 2, P::contour);
+    t.rect(25, int(cy), 2, 2, P::contour);
+    t.px(20, int(cy), P::jadePale);
+    t.px(25, int(cy), P::jadePale);
+    t.rect(22, int(cy + 4), 3, 1, P::jadeNoir);
+}
 
 // A junk seen from above, bow down towards Kavio, battened sails across,
 // strings of lanterns from stern to bow. Drawn on a 56 x 88 design scaled
 // by s from (ox, oy); phases burn it and put its lanterns out.
-void jonqueDessin(Toile &t, double ox, double oy, double s, int i, int n, int phase)
+void jonqueDessin(Toile &t, double ox, double oy, double s, int i, int n, int phase, bool guirlandes = true)
 {
     auto p = [&](double x, double y) { return QPointF(ox + x * s, oy + y * s); };
     auto pts = [&](std::initializer_list<std::pair<double, double>> l) {
@@ -163,7 +221,7 @@ void jonqueDessin(Toile &t, double ox, double oy, double s, int i, int n, int ph
         }
     }
     // garlands of lanterns slung across the deck between the masts
-    for (int k = 0; k < 2; ++k) {
+    for (int k = 0; k < (guirlandes ? 2 : 0); ++k) {
         const double y = k == 0 ? 42 : 66, demi = k == 0 ? 19 : 14;
         const int nl = 5;
         for (int l = 0; l <= nl; ++l) {
@@ -220,87 +278,197 @@ void satellite(Toile &t, int i, int)
     t.px(25, int(cy + 5), P::creme);
 }
 
-// Festival dragon head, snout down, on a 40 x 30 design scaled by s.
-void teteDragon(Toile &t, double ox, double oy, double s, int i, int n, int phase, bool grand)
+// A parade dragon's head, facing Kavio as it comes down at him: a mane of
+// jade flames fanned out behind, gold antlers swept up, big eyes under gold
+// brows, a broad snout with flared nostrils and curling whiskers, and the
+// jaw hanging open on its teeth, snapping over the frames.
+void dragonTete(Toile &t, int i, int phase)
 {
-    auto X = [&](double x) { return ox + x * s; };
-    auto Y = [&](double y) { return oy + y * s; };
-    const double ouvre = std::max(0.0, onde(i, n)) * 2;
-    const double w = onde(i, n, 0.25) * 2;
-    // whiskers
-    for (int cote = -1; cote <= 1; cote += 2)
-        t.ligneEpaisse(X(20 + cote * 7), Y(23), X(20 + cote * 17), Y(28 + w * cote * 0.5), 0.35 * s, P::or_);
-    // antlers
-    for (int cote = -1; cote <= 1; cote += 2) {
-        t.ligneEpaisse(X(20 + cote * 6), Y(6), X(20 + cote * 14), Y(0.5), 0.55 * s, P::or_);
-        t.ligneEpaisse(X(20 + cote * 11), Y(3), X(20 + cote * 9), Y(0.5), 0.45 * s, P::or_);
+    const int n = 4;
+    const double ouvre = 1.5 + 1.5 * onde(i, n);
+    const double w = onde(i, n, 0.25);
+    // the mane: flame tufts fanned round the back of the head
+    for (int k = 0; k < 9; ++k) {
+        const double a = 3.1416 * (0.85 + k * 1.3 / 8);
+        const double bx = 20 + std::cos(a) * 9, by = 13 + std::sin(a) * 7;
+        const double l = 9.5 + ((k + i) % 2) * 1.5 - std::abs(k - 4) * 0.4;
+        const double tx = 20 + std::cos(a + w * 0.08) * (9 + l), ty = 13 + std::sin(a + w * 0.08) * (7 + l * 0.8);
+        const double px = -std::sin(a) * 3, py = std::cos(a) * 3;
+        t.poly({{bx + px, by + py}, {bx - px, by - py}, {tx, ty}}, k < 4 ? P::jade : P::jadeFonce);
+        t.poly({{bx + px * 0.4, by + py * 0.4}, {bx - px * 0.6, by - py * 0.6}, {(bx + tx) / 2, (by + ty) / 2}},
+               k < 4 ? P::jadeClair : P::jade);
     }
-    // mane
-    for (int k = 0; k < (grand ? 6 : 3); ++k)
-        for (int cote = -1; cote <= 1; cote += 2) {
-            const double y = 7 + k * (grand ? 2.2 : 4);
-            t.poly({{X(20 + cote * 11), Y(y)}, {X(20 + cote * 11), Y(y + 4)},
-                    {X(20 + cote * (17 + ((k + i) & 1))), Y(y + 3 + w * 0.3)}}, k & 1 ? P::jadeClair : P::jade);
+    // the antlers, swept up and out, each with a tine
+    for (int cote = -1; cote <= 1; cote += 2) {
+        t.ligneEpaisse(20 + cote * 5, 6, 20 + cote * 11, 0.5, 0.9, cote < 0 ? P::or_ : P::ambre);
+        t.ligneEpaisse(20 + cote * 8.5, 3, 20 + cote * 13.5, 3.5, 0.6, cote < 0 ? P::or_ : P::ambre);
+    }
+    // the lower jaw and its cream beard, hanging open
+    t.ovale(20, 23.5 + ouvre, 7.5, 3.2, P::bordeaux);
+    t.ovale(19.5, 23 + ouvre, 6, 2.2, P::rouge);
+    for (int k = 0; k < 4; ++k)
+        t.poly({{14.0 + k * 3.4, 25.5 + ouvre}, {17.5 + k * 3.4, 25.5 + ouvre}, {15.5 + k * 3.4 + w * 0.5, 29.5}},
+               k < 2 ? P::creme : P::grisClair);
+    // the throat, the tongue
+    t.ovale(20, 21.5 + ouvre * 0.5, 6.5, 1.2 + ouvre * 0.6, P::sang);
+    if (ouvre > 1.2) t.ovale(20.5, 22.5 + ouvre * 0.6, 3, 1 + ouvre * 0.3, P::corail);
+    // the head: brow dome and cheeks, red cloth on a frame
+    t.ovale(20, 11, 10.5, 8, P::rouge);
+    t.ovale(12, 15.5, 4.5, 4, P::rouge);
+    t.ovale(28, 15.5, 4.5, 4, P::bordeaux);
+    t.ovale(20, 17, 7.5, 3.5, P::rouge);
+    // light from the top left, the cheek away from it in shadow
+    t.sur(15, 7, 5, P::corail);
+    t.sur(31, 18, 6, P::bordeaux);
+    t.sur(20, 21, 3, P::bordeaux);
+    // the upper teeth and two fangs
+    t.rect(14, 20, 13, 1, P::creme);
+    t.poly({{14, 20}, {16, 20}, {15, 22.5 + ouvre * 0.4}}, P::creme);
+    t.poly({{24.5, 20}, {26.5, 20}, {25.5, 22.5 + ouvre * 0.4}}, P::grisClair);
+    // the snout: a gold bridge, flared nostrils
+    t.rect(19, 8, 2, 8, P::or_);
+    t.px(19, 8, P::creme);
+    t.ovale(16.5, 17, 2.2, 1.8, P::or_);
+    t.ovale(23.5, 17, 2.2, 1.8, P::ambre);
+    t.px(16, 17, P::contour);
+    t.px(17, 17, P::contour);
+    t.px(23, 17, P::contour);
+    t.px(24, 17, P::contour);
+    // the eyes, bulging under heavy gold brows
+    const QRgb iris = phase >= 2 ? P::rouge : P::or_;
+    for (int cote = -1; cote <= 1; cote += 2) {
+        const double ex = 20 + cote * 5.5, ey = 11;
+        t.ovale(ex, ey, 3, 2.6, P::contour);
+        t.ovale(ex, ey, 2.2, 1.8, P::creme);
+        t.rect(int(ex) - (cote < 0 ? 0 : 1), int(ey) - 1, 2, 2, iris);
+        t.px(int(ex) - (cote < 0 ? 0 : 1), int(ey), P::contour);
+        for (int k = -3; k <= 2; ++k)
+            t.px(int(ex + cote * k), int(ey - 3 - (k + 3) * 0.25 + 0.5), cote < 0 ? P::or_ : P::ambre);
+    }
+    // whiskers curling out and up from the lip
+    for (int cote = -1; cote <= 1; cote += 2) {
+        double x = 20 + cote * 7, y = 19;
+        for (int k = 0; k < 7; ++k) {
+            const double nx = x + cote * 1.1, ny = y - 0.2 * k + std::sin(k * 0.9 + i * 1.57) * 0.5;
+            t.ligne(int(x), int(y), int(nx), int(ny), k < 4 ? P::or_ : P::ambre);
+            x = nx; y = ny;
         }
-    t.ovale(X(20), Y(13), 12 * s, 10 * s, P::rouge);
-    t.ovale(X(20), Y(21 + ouvre * 0.5), 8.5 * s, 5.5 * s, P::corail);
-    // jaw and teeth
-    t.rect(int(X(14)), int(Y(25 + ouvre)), int(12 * s), int(std::max(1.0, 1.2 * s)), P::contour);
-    for (double x = 14.5; x < 26; x += 2.5)
-        t.px(int(X(x)), int(Y(25 + ouvre) + 1.2 * s), P::creme);
-    if (ouvre > 0.5) t.rect(int(X(15)), int(Y(24.5)), int(10 * s), int(ouvre * s), P::sang);
-    t.relief();
-    // brow ridge and forehead scales
-    for (int k = 0; k < 3; ++k)
-        t.ovale(X(16 + k * 4), Y(6), 1.5 * s, 1.2 * s, P::or_);
-    t.ovale(X(17), Y(27.5 - 2), 1.0 * s, 0.8 * s, P::contour);
-    t.ovale(X(23), Y(27.5 - 2), 1.0 * s, 0.8 * s, P::contour);
-    oeil(t, X(13), Y(12), 2.3 * s, phase >= 2 ? P::rouge : P::or_, phase, true);
-    oeil(t, X(27), Y(12), 2.3 * s, phase >= 2 ? P::rouge : P::or_, phase, false);
-    if (grand) {
-        // the pearl of the great dragon above the brow
-        t.disque(X(20), Y(9.5), 1.8 * s, P::jadePale);
-        t.px(int(X(19.5)), int(Y(8.8)), P::blanc);
     }
 }
 
-void dragonTete(Toile &t, int i, int phase) { teteDragon(t, 0, 0, 1, i, 4, phase, false); }
-
-// A body ring of a dragon: a gold-rimmed disc whose scales roll as the body
-// snakes, with fins on both sides.
-void anneau(Toile &t, int i, double r, const Teinte &corps, const Teinte &bord)
+// A body ring of a parade dragon, seen from above: a segment of cloth over
+// its hoop, rows of scales rolling as the body snakes, a crest of fins down
+// the spine and a fringe of tassels swinging at both sides. No bright
+// centre: only bullets carry one.
+void anneau(Toile &t, int i, double r, const Teinte &corps, const Teinte &crete, QRgb frange)
 {
     const double c = t.l() / 2.0;
-    const double fin = onde(i, 8) * 2;
-    t.poly({{c - r + 1, c - 2 + fin}, {c - r + 1, c + 2 + fin}, {0.5, c + fin}}, P::jade);
-    t.poly({{c + r - 1, c - 2 - fin}, {c + r - 1, c + 2 - fin}, {2 * c - 0.5, c - fin}}, P::jade);
-    t.disque(c, c, r, bord.base);
-    t.disque(c, c, r - 1.6, corps.base);
-    for (int k = 0; k < 4; ++k) {
-        const double a = (k + i / 8.0) * 1.5708;
-        const double x = c + std::cos(a) * r * 0.45, y = c + std::sin(a) * r * 0.45;
-        t.ovale(x, y, r * 0.25, r * 0.2, corps.clair);
-        t.px(int(x), int(y + r * 0.2), corps.fonce);
+    const double sw = onde(i, 8);
+    // fringe tassels under the body's edge
+    for (int cote = -1; cote <= 1; cote += 2)
+        for (int k = 0; k < 3; ++k) {
+            const double y = c - r * 0.45 + k * r * 0.45;
+            const double x = c + cote * (r - 0.5);
+            const double bout = x + cote * (2.5 + ((k + i / 2) & 1)), dy = sw * cote * 0.8;
+            t.ligne(int(x), int(y), int(bout), int(y + dy), k == 1 ? P::fonce(frange) : frange);
+        }
+    t.ovale(c, c, r, r * 0.92, corps.fonce);
+    t.ovale(c - 0.5, c - 0.5, r - 1, r * 0.92 - 1, corps.base);
+    // scales: rows of small arcs, each lit above on the side facing the
+    // light, rolling down a row every four frames as the body snakes
+    const int roule = i % 4;
+    for (int rang = -4; rang <= 4; ++rang) {
+        const int y = int(c) + rang * 4 + roule - 2;
+        for (int x = int(c) - 9 + ((rang & 1) ? 2 : 0); x < c + r; x += 4) {
+            const auto sur = [&](int px, int py, QRgb v) { if (t.at(px, py) == corps.base) t.px(px, py, v); };
+            sur(x - 1, y, corps.fonce);
+            sur(x, y + 1, corps.fonce);
+            sur(x + 1, y + 1, corps.fonce);
+            sur(x + 2, y, corps.fonce);
+            if (x + y < 2 * c - 1) {
+                sur(x, y, corps.clair);
+                sur(x + 1, y - 1, corps.clair);
+            }
+        }
     }
-    t.relief();
-    t.disque(c, c, r * 0.22, bord.clair);
+    // the spine's crest, fins fluttering
+    for (int k = 0; k < 3; ++k) {
+        const double y = c - r * 0.7 + k * r * 0.6;
+        const double f = onde(i + k * 2, 8) * 0.8;
+        t.poly({{c - 1.5, y + 2}, {c + 1.5, y + 2}, {c + f, y - 1.5}}, k & 1 ? crete.base : crete.clair);
+        t.px(int(c), int(y + 1), crete.fonce);
+    }
 }
 
-void dragonAnneau(Toile &t, int i, int) { anneau(t, i, 7.5, {P::corail, P::rouge, P::bordeaux}, {P::creme, P::or_, P::ambre}); }
-void boss3Anneau(Toile &t, int i, int) { anneau(t, i, 9.5, {P::jadeClair, P::jade, P::jadeFonce}, {P::creme, P::or_, P::ambre}); }
+void dragonAnneau(Toile &t, int i, int) { anneau(t, i, 7.5, {P::corail, P::rouge, P::bordeaux}, {P::jadeClair, P::jade, P::jadeFonce}, P::or_); }
+void boss3Anneau(Toile &t, int i, int) { anneau(t, i, 9.5, {P::jadeClair, P::jade, P::jadeFonce}, {P::or_, P::ambre, P::bronze}, P::rouge); }
 
+// The Lampion Junk, the festival's flagship: a broad junk with a railed
+// stern castle hung with two great lanterns, painted eyes on its bow and a
+// carved gold dragon for a prow; from its masthead, strings of lanterns run
+// down to the rails like the spokes of a parasol, and go out phase by phase.
 void boss1(Toile &t, int i, int phase)
 {
-    jonqueDessin(t, 10.4, -1, 1.7, i, 12, phase);
-    // a great gold lantern hung from the mast: the Lampion Junk's heart
-    const double sw = onde(i, 12) * 2;
-    t.ovale(58 + sw, 70, 9, 11, phase >= 3 ? P::bordeaux : P::rouge);
-    t.rect(int(52 + sw), 58, 13, 3, P::or_);
-    t.rect(int(52 + sw), 80, 13, 3, P::or_);
-    cotes(t, 58 + sw, 70, 9, 11, 4, P::rouge, P::bordeaux);
-    oeil(t, 54 + sw, 69, 2, phase >= 2 ? P::ambre : P::or_, phase, true);
-    oeil(t, 62 + sw, 69, 2, phase >= 2 ? P::ambre : P::or_, phase, false);
-    fissures(t, 11, phase, 58, 74, 40);
+    const int n = 12;
+    jonqueDessin(t, 14.6, 4, 1.55, i, n, phase, false);
+    const double cx = 58;
+    // the carved prow: a gold dragon's head on the bow, jaw open
+    const double prow = 134;
+    t.ovale(cx, prow, 6, 5, P::ambre);
+    t.ovale(cx - 1, prow - 1, 4.5, 3.5, P::or_);
+    t.poly({{cx - 4, prow + 3}, {cx + 4, prow + 3}, {cx, prow + 11}}, P::ambre);
+    t.rect(int(cx) - 2, int(prow) + 5, 5, 2, P::sang);
+    for (int cote = -1; cote <= 1; cote += 2) {
+        t.ligneEpaisse(cx + cote * 3, prow - 3, cx + cote * 8, prow - 9, 0.8, P::or_);
+        t.px(int(cx + cote * 2.5), int(prow), P::contour);
+    }
+    // painted eyes on the bow, a junk's watchful oculi
+    const QRgb iris = phase >= 2 ? P::rouge : phase >= 1 ? P::ambre : P::or_;
+    for (int cote = -1; cote <= 1; cote += 2) {
+        const double ex = cx + cote * 12, ey = 112;
+        t.ovale(ex, ey, 5, 3.2, P::creme);
+        t.ovale(ex + cote * 0.5, ey, 2.4, 2.6, iris);
+        t.rect(int(ex + cote * 0.5) - 1, int(ey) - 1, 2, 2, P::contour);
+        for (int k = -5; k <= 5; ++k)
+            t.px(int(ex + k), int(ey - 4 + (cote < 0 ? k : -k) * (0.1 + 0.2 * phase)), P::brunNoir);
+    }
+    // the stern castle's rail and its two great lanterns
+    t.rect(20, 4, 77, 3, P::or_);
+    t.rect(20, 6, 77, 1, P::ambre);
+    for (int x = 22; x < 96; x += 6) t.rect(x, 7, 2, 4, P::ambre);
+    const double sw = onde(i, n) * 1.5;
+    for (int cote = -1; cote <= 1; cote += 2) {
+        const double lx = cx + cote * 36 + sw, ly = 16;
+        t.ligne(int(cx + cote * 36), 6, int(lx), int(ly) - 6, P::fil);
+        const bool eteinte = phase >= 3 && cote > 0;
+        t.ovale(lx, ly, 5, 6, eteinte ? P::ardoise : P::rouge);
+        if (!eteinte) t.sur(lx - 1.5, ly - 1.5, 3, P::corail);
+        t.rect(int(lx) - 3, int(ly) - 7, 7, 2, P::or_);
+        t.rect(int(lx) - 3, int(ly) + 5, 7, 2, P::or_);
+        t.px(int(lx), int(ly) + 8, P::or_);
+    }
+    // the masthead, a pennant flying, and the lantern strings radiating out
+    const double mx = cx, my = 64;
+    for (int k = 0; k < 8; ++k) {
+        const double a = 0.39 + k * 0.785;
+        const double ex = mx + std::cos(a) * 40, ey = my + std::sin(a) * 50;
+        for (int l = 1; l <= 3; ++l) {
+            const double u = l / 3.5;
+            const double x = mx + (ex - mx) * u, y = my + (ey - my) * u + 2.5 * std::sin(u * 3.1416);
+            const double u0 = (l - 1) / 3.5;
+            t.ligne(int(mx + (ex - mx) * u0), int(my + (ey - my) * u0 + 2.5 * std::sin(u0 * 3.1416)), int(x), int(y), P::fil);
+            const bool eteinte = phase >= 1 && (k + l) % (5 - phase) == 0;
+            const double bal = onde(i + k + l, n) * 0.6;
+            t.ovale(x + bal, y + 2.5, 2.2, 2.6, eteinte ? P::ardoise : ((k + l) & 1 ? P::ambre : P::rouge));
+            if (!eteinte) t.px(int(x + bal) - 1, int(y + 2), (k + l) & 1 ? P::or_ : P::corail);
+        }
+    }
+    const double fl = onde(i, n) * 2;
+    t.poly({{mx, my - 2}, {mx + 14, my - 5 + fl}, {mx + 11, my + fl * 0.5}, {mx + 14, my + 3 + fl}, {mx, my + 2}}, P::rouge);
+    t.poly({{mx, my - 2}, {mx + 14, my - 5 + fl}, {mx + 9, my - 1 + fl * 0.5}}, P::corail);
+    t.disque(mx, my, 3.5, P::brun);
+    t.disque(mx - 0.5, my - 0.5, 2, P::bois);
+    fissures(t, 11, phase, cx, 74, 40);
 }
 
 // The Paper Tiger: a folded paper tiger's head with its two front paws.
@@ -591,92 +759,240 @@ void boss4(Toile &t, int i, int phase)
         }
 }
 
-// The Bronze Bell: a temple bell with knobbed bands and a face, swinging on
-// its dragon loop; the clapper swings the other way.
+// The Bronze Bell: a temple bell hung by a twisted rope from a lacquered
+// beam, swinging. Cast bronze, lit from the top left: a sharp specular
+// streak, a dark reflected band and a rim of lantern light on the far side;
+// raised bands and a panel of cast writing in relief; its two lotus striking
+// seats are its eyes, glowing hotter with each phase; its clapper swings
+// the other way inside the dark mouth.
 void boss5(Toile &t, int i, int phase)
 {
+    const int n = 12;
+    const double cx = 66;
+    auto demi = [](double y) {
+        if (y < 20) return 0.0;
+        if (y < 32) return 30 * std::sqrt(std::max(0.0, 1 - std::pow((32 - y) / 12.5, 2)));
+        if (y < 98) return 30 + (y - 32) * 0.06;
+        return 34 + (y - 98) * 0.55;
+    };
+    // the bronze across the cylinder, from the lit side to the far one
+    auto bronze = [](double u) {
+        if (u < -0.82) return P::cuivre;
+        if (u < -0.62) return P::ambre;
+        if (u < -0.5) return P::or_;
+        if (u < -0.44) return P::creme;
+        if (u < -0.24) return P::ambre;
+        if (u < 0.18) return P::cuivre;
+        if (u < 0.52) return P::bronze;
+        if (u < 0.8) return P::brun;
+        if (u < 0.92) return P::bronze;
+        return P::cuivre;
+    };
     Toile cloche(t.l(), t.h());
-    cloche.anneau(66, 12, 9, 4, P::cuivre);
-    cloche.poly({{48, 18}, {84, 18}, {94, 40}, {100, 80}, {112, 102}, {112, 108}, {20, 108}, {20, 102}, {32, 80}, {38, 40}}, P::bronze);
-    cloche.poly({{48, 18}, {66, 18}, {62, 108}, {20, 108}, {20, 102}, {32, 80}, {38, 40}}, P::cuivre);
-    for (int y : {30, 58, 96})
-        for (int x = 0; x < t.l(); ++x)
-            if (cloche.plein(x, y)) { cloche.px(x, y, P::brun); cloche.px(x, y + 1, P::ambre); }
-    for (int r = 0; r < 3; ++r)
-        for (int k = 0; k < 4; ++k) {
-            const double x = 44 + k * 14.5 + (r - 1) * 0.0, y = 36 + r * 7;
-            cloche.disque(x, y, 1.8, P::or_);
+    // the dragon loop on the crown and the rope up to the beam
+    cloche.anneau(cx, 17, 7, 3, P::bronze);
+    cloche.anneau(cx - 0.5, 16.5, 6.5, 1.2, P::ambre);
+    for (int y = 6; y < 12; ++y)
+        for (int x = -2; x <= 2; ++x)
+            cloche.px(int(cx) + x, y, ((x + y) % 3 == 0) ? P::cuivre : ((x + y) % 3 == 1) ? P::ambre : P::or_);
+    for (int y = 19; y <= 108; ++y) {
+        const double hw = demi(y);
+        for (int x = int(cx - hw); x <= int(cx + hw); ++x) {
+            const double u = (x + 0.5 - cx) / std::max(1.0, hw);
+            if (std::abs(u) > 1) continue;
+            cloche.px(x, y, bronze(u));
         }
-    cloche.relief();
-    const QRgb yeux = phase >= 1 ? P::rouge : P::or_;
-    oeil(cloche, 52, 72, 5, yeux, phase + 1, true);
-    oeil(cloche, 80, 72, 5, yeux, phase + 1, false);
-    cloche.rect(54, 88, 25, 3, P::contour);
-    fissures(cloche, 55, phase, 66, 70, 34);
-    // swing: each row slides in proportion to its distance from the loop
-    const double angle = onde(i, 12) * 0.08;
+    }
+    // raised bands round the body: a lit top edge, a shadowed bottom one
+    for (int yb : {32, 64, 96}) {
+        const double hw = demi(yb + 1) + 1;
+        for (int x = int(cx - hw); x <= int(cx + hw); ++x) {
+            const double u = (x + 0.5 - cx) / hw;
+            const QRgb c = bronze(u * 0.9);
+            cloche.px(x, yb, c == P::creme ? c : P::clair(c));
+            cloche.px(x, yb + 1, c);
+            cloche.px(x, yb + 2, P::fonce(c));
+        }
+    }
+    // vertical ribs between the panels
+    for (int cote = -1; cote <= 1; cote += 2)
+        for (int y = 35; y < 64; ++y) {
+            const int x = int(cx + cote * 11);
+            cloche.px(x, y, P::clair(bronze(cote * 0.37)));
+            cloche.px(x + 1, y, P::fonce(bronze(cote * 0.37)));
+        }
+    // the panel of cast writing: strokes raised in relief
+    for (int col = 0; col < 3; ++col)
+        for (int car = 0; car < 4; ++car) {
+            const int x0 = int(cx) - 7 + col * 5, y0 = 37 + car * 7;
+            const uint32_t h = bruit(55, col, car);
+            const QRgb fond = cloche.at(x0 + 1, y0 + 2);
+            for (int s = 0; s < 3; ++s) {
+                const int dx = int(h >> (s * 3) & 3), dy = int(h >> (s * 3 + 2) & 3);
+                const bool horizontal = (h >> (s + 12)) & 1;
+                const int w = horizontal ? 3 : 1, hh = horizontal ? 1 : 4 - dy;
+                cloche.rect(x0 + (horizontal ? 0 : dx), y0 + dy, w, hh, P::fonce(fond));
+                cloche.rect(x0 + (horizontal ? 0 : dx) - (horizontal ? 0 : 1), y0 + dy - (horizontal ? 1 : 0),
+                            w, hh, P::clair(fond));
+            }
+        }
+    // the two lotus striking seats, its eyes, under cast brows that knit
+    const QRgb regard = phase >= 2 ? P::rouge : phase >= 1 ? P::ambre : P::or_;
+    for (int cote = -1; cote <= 1; cote += 2) {
+        const double ex = cx + cote * 15, ey = 78;
+        for (int k = 0; k < 8; ++k) {
+            const double a = k * 0.785 + 0.39;
+            const double px = ex + std::cos(a) * 5.5, py = ey + std::sin(a) * 5;
+            cloche.ovale(px, py, 2, 2, k < 4 ? P::bronze : P::ambre);
+        }
+        cloche.ovale(ex, ey, 4.5, 4, P::brun);
+        cloche.ovale(ex, ey + 0.5, 3.5, 1.6 - phase * 0.3, regard);
+        cloche.rect(int(ex) - 1, int(ey), 3, 1, P::clair(regard));
+        const double pente = 0.15 + 0.2 * phase;
+        for (int k = -7; k <= 7; ++k) {
+            const int y = int(ey - 8 + (cote < 0 ? k : -k) * pente);
+            cloche.px(int(ex + k), y, P::brunNoir);
+            cloche.px(int(ex + k), y - 1, cote < 0 ? P::or_ : P::ambre);
+        }
+    }
+    // the mouth of the bell, dark inside its lip
+    cloche.ovale(cx, 108, 36, 4, P::brunNoir);
+    cloche.ovale(cx, 107, 33, 2.5, P::contour);
+    if (phase >= 2)
+        cloche.poly({{cx + 14, 104}, {cx + 24, 103}, {cx + 20, 110}}, P::vide);
+    fissures(cloche, 55, phase, cx, 70, 30);
+    // swing: each row slides in proportion to its distance from the beam
+    const double angle = onde(i, n) * 0.07;
     for (int y = 0; y < t.h(); ++y) {
-        const int d = int(std::lround((y - 12) * angle));
+        const int d = int(std::lround((y - 6) * angle));
         for (int x = 0; x < t.l(); ++x) {
             const QRgb v = cloche.at(x, y);
             if (qAlpha(v)) t.px(x + d, y, v);
         }
     }
-    const double cx = 66 - onde(i, 12) * 10;
-    t.ligne(66, 100, int(cx), 116, P::brun);
-    t.disque(cx, 118, 5, P::bronze);
-    t.relief();
-    // the ring of the sound at the top of the swing
-    if (i % 6 == 0)
-        for (int cote = -1; cote <= 1; cote += 2)
-            for (int k = 0; k < 3; ++k)
-                t.ligne(66 + cote * (114 - 66 + 2 + k * 3) - cote * 0, 70 + k * 8, 66 + cote * (114 - 66 + 6 + k * 3), 78 + k * 8, P::creme);
+    // the clapper inside, lagging the other way
+    const double bx = cx + 108 * angle - onde(i, n) * 7;
+    t.ligne(int(cx + 100 * angle), 104, int(bx), 116, P::brun);
+    t.disque(bx, 118, 4.5, P::bronze);
+    t.sur(bx - 1.5, 116.5, 2.2, P::cuivre);
+    t.px(int(bx) - 2, 116, P::or_);
+    // the lacquered beam it hangs from, which does not swing
+    t.rect(16, 1, 100, 6, P::bois);
+    t.rect(16, 1, 100, 1, P::cuivre);
+    t.rect(16, 6, 100, 1, P::brun);
+    t.rect(14, 0, 6, 8, P::rouge);
+    t.rect(112, 0, 6, 8, P::bordeaux);
+    t.rect(14, 0, 6, 1, P::corail);
+    // the ring of the sound at the top of each swing
+    if (i % 6 == 0) {
+        const double sens = onde(i, n) >= 0 ? 1 : -1;
+        for (int k = 0; k < 3; ++k) {
+            const double r = 48 + k * 6;
+            for (int a = -14; a <= 14; ++a) {
+                const double ang = a * 0.03;
+                const int x = int(cx + sens * std::cos(ang) * r), y = int(70 + std::sin(ang) * r);
+                t.px(x, y, k == 0 ? P::or_ : P::ambre);
+            }
+        }
+    }
 }
 
-// The Jade Hare of the moon, pounding its pestle in a bronze mortar.
+// The Jade Hare of the moon, the last of them: a pale hare standing tall
+// before the full moon, pounding the elixir in a jade mortar with a jade
+// pestle; jade only in its accents (eyes, sash, mortar, pestle), so that
+// jade bullets read over its fur. The moon behind is shaded like a ball lit
+// from the top left with soft craters; it cracks in phase 2 and turns red
+// in phase 3.
 void boss6(Toile &t, int i, int phase)
 {
-    const double pilon = std::abs(onde(i, 12)) * 10;
-    const double oreille = onde(i, 12, 0.2) * 2;
-    t.ovale(48 - oreille, 18, 7, 19, P::jade);
-    t.ovale(76 + oreille, 18, 7, 19, P::jade);
-    t.ovale(48 - oreille, 20, 3, 14, P::rose);
-    t.ovale(76 + oreille, 20, 3, 14, P::rose);
-    if (phase >= 1) t.poly({{70, 0}, {84, 0}, {84, 8}}, P::vide);
-    // the moon behind it
-    t.anneau(62, 62, 60, 2, P::jadeFonce);
-    t.ovale(62, 82, 36, 30, P::jade);
-    t.ovale(62, 88, 22, 20, P::jadePale);
-    t.ovale(62, 48, 26, 21, P::jadeClair);
-    // mortar and pestle, the paws gripping the pestle
-    t.ovale(62, 110, 28, 12, P::contour);
-    t.ovale(62, 109, 27, 11, P::bronze);
-    t.ovale(62, 104, 24, 4, P::brunNoir);
-    t.rect(36, 101, 53, 3, P::cuivre);
-    t.rect(57, int(66 - pilon), 11, 40, P::contour);
-    t.rect(58, int(67 - pilon), 9, 38, P::bois);
-    t.rect(58, int(67 - pilon), 2, 38, P::cuivre);
-    t.ovale(62.5, 67 - pilon, 7, 4, P::contour);
-    t.ovale(62.5, 67 - pilon, 6, 3, P::bois);
-    for (int cote = -1; cote <= 1; cote += 2) {
-        t.ovale(62.5 + cote * 7, 84 - pilon, 7, 6, P::contour);
-        t.ovale(62.5 + cote * 7, 84 - pilon, 6, 5, P::jadeClair);
+    const int n = 12;
+    const double coup = std::abs(onde(i, n));     // the pestle's height, 0 at the strike
+    const double oreille = onde(i, n, 0.2) * 1.5;
+    const double cx = 62;
+    // the moon
+    // a warm moon a step below the hare's fur, so that the fur and the
+    // bullets stay the brightest things there
+    const QRgb lune[4] = {
+        phase >= 3 ? P::corail : P::or_, phase >= 3 ? P::rouge : P::ambre,
+        phase >= 3 ? P::bordeaux : P::cuivre, phase >= 3 ? P::sang : P::bronze};
+    for (int y = 0; y < t.h(); ++y)
+        for (int x = 0; x < t.l(); ++x) {
+            const double dx = x + 0.5 - cx, dy = y + 0.5 - 60;
+            const double d = std::hypot(dx, dy) / 60;
+            if (d > 1) continue;
+            const double l = std::hypot(dx + 22, dy + 22) / 60;
+            t.px(x, y, l < 0.55 ? lune[0] : l < 1.05 ? lune[1] : l < 1.4 ? lune[2] : lune[3]);
+        }
+    const double cr[][3] = {{30, 30, 7}, {92, 24, 5}, {100, 62, 8}, {24, 80, 6}, {84, 96, 5}, {46, 14, 4}};
+    for (const auto &c : cr) {
+        t.sur(c[0], c[1], c[2], P::fonce(t.at(int(c[0]), int(c[1]))));
+        t.sur(c[0] + c[2] * 0.25, c[1] + c[2] * 0.25, c[2] * 0.7, t.at(int(c[0] + c[2]), int(c[1] + c[2])));
     }
-    t.relief();
-    const QRgb yeux = phase >= 2 ? P::rouge : P::corail;
-    oeil(t, 52, 46, 4, yeux, phase, true);
-    oeil(t, 72, 46, 4, yeux, phase, false);
-    t.poly({{59, 54}, {65, 54}, {62, 57}}, P::rose);
-    t.ligne(62, 57, 58, 60, P::jadeFonce);
-    t.ligne(62, 57, 66, 60, P::jadeFonce);
+    fissures(t, 67, std::max(0, phase - 1), cx, 60, 52);
+    // the hare, drawn apart and outlined so that it stands off the moon
+    Toile h(t.l(), t.h());
+    // the ears, long and upright, twitching
+    for (int cote = -1; cote <= 1; cote += 2) {
+        const double ex = cx - 2 + cote * 9 + cote * oreille, top = 3 + (cote > 0 ? oreille : 0);
+        h.poly({{cx - 2 + cote * 3.0, 30}, {ex - 4.5, top + 7}, {ex, top}, {ex + 4.5, top + 7}, {cx - 2 + cote * 12.0, 30}},
+               cote < 0 ? P::creme : P::grisClair);
+        h.poly({{cx - 2 + cote * 5.5, 27}, {ex - 2, top + 9}, {ex, top + 5}, {ex + 2, top + 9}, {cx - 2 + cote * 9.5, 27}}, P::rose);
+    }
+    // head and body: pale fur lit from the top left
+    h.ovale(cx - 4, 80, 23, 25, P::creme);
+    h.ovale(cx - 2, 40, 16, 13, P::creme);
+    h.sur(cx + 14, 92, 20, P::grisClair);
+    h.sur(cx + 12, 48, 9, P::grisClair);
+    h.sur(cx + 20, 98, 11, P::gris);
+    // the jade sash across the chest
+    h.poly({{cx - 27, 64}, {cx + 19, 56}, {cx + 19, 62}, {cx - 27, 70}}, P::jade);
+    h.poly({{cx - 27, 64}, {cx + 19, 56}, {cx + 19, 58}, {cx - 27, 66}}, P::jadeClair);
+    // the pestle: raised and brought down at the hare's side
+    const double haut = coup * 18;
+    const double px0 = cx + 24, py0 = 18 - haut, px1 = cx + 14, py1 = 100 - haut;
+    h.ligneEpaisse(px0, py0, px1, py1, 3.6, P::jadeFonce);
+    h.ligneEpaisse(px0 - 1, py0, px1 - 1, py1, 2.4, P::jade);
+    h.ligneEpaisse(px0 - 2, py0, px1 - 2, py1, 0.8, P::jadeClair);
+    h.ovale(px1 - 0.5, py1, 5, 3.5, P::jade);
+    // the paws gripping it
+    for (int k = 0; k < 2; ++k) {
+        const double u = 0.5 + k * 0.14;
+        const double x = px0 + (px1 - px0) * u, y = py0 + (py1 - py0) * u;
+        h.ovale(x - 1, y, 5, 4, P::creme);
+        h.sur(x + 3, y + 2, 3, P::grisClair);
+    }
+    // the mortar in front: translucent jade, a light inner rim
+    h.ovale(cx, 112, 30, 11, P::jadeFonce);
+    h.ovale(cx - 2, 110, 27, 9, P::jade);
+    h.ovale(cx, 104, 26, 4, P::jadeClair);
+    h.ovale(cx, 104.5, 23, 2.6, P::jadeNoir);
+    h.sur(cx - 18, 111, 5, P::jadeClair);
+    // the face
+    const QRgb yeux = phase >= 2 ? P::rouge : phase >= 1 ? P::corail : P::jade;
+    for (int cote = -1; cote <= 1; cote += 2) {
+        const double ex = cx - 2 + cote * 7, ey = 38;
+        h.ovale(ex, ey, 3, 3.6, P::contour);
+        h.ovale(ex, ey + 0.5, 2, 2.6, yeux);
+        h.rect(int(ex) - 1, int(ey) - 2, 2, 2, P::jadePale);
+        const double pente = 0.1 + 0.25 * phase;
+        for (int k = -3; k <= 3; ++k)
+            h.px(int(ex + k), int(ey - 5.5 + (cote < 0 ? k : -k) * pente), P::gris);
+    }
+    h.poly({{cx - 5, 45}, {cx + 1, 45}, {cx - 2, 48}}, P::rose);
+    h.px(int(cx) - 2, 49, P::gris);
+    h.rect(int(cx) - 4, 50, 2, 1, P::gris);
+    h.rect(int(cx) + 1, 50, 2, 1, P::gris);
     for (int cote = -1; cote <= 1; cote += 2)
         for (int k = 0; k < 2; ++k)
-            t.ligne(62 + cote * 8, 56 + k * 2, 62 + cote * 20, 54 + k * 4, P::jadePale);
-    fissures(t, 66, phase, 62, 76, 34);
-    // moon dust rising from the mortar when the pestle strikes
-    if (pilon < 3)
-        for (int k = 0; k < 6; ++k)
-            t.px(40 + k * 9, 96 - (k % 3) * 2, P::jadePale);
+            h.ligne(int(cx - 2 + cote * 6), 47 + k * 2, int(cx - 2 + cote * 15), 45 + k * 4, P::grisClair);
+    h.contour();
+    t.coller(h, 0, 0);
+    // elixir dust rising from the mortar as the pestle strikes
+    if (coup < 0.3)
+        for (int k = 0; k < 5; ++k) {
+            const double x = cx - 18 + k * 9, y = 98 - (k % 3) * 3;
+            t.rect(int(x), int(y), 2, 2, P::jadePale);
+        }
 }
 
 }

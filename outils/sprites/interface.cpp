@@ -175,16 +175,37 @@ bool dessinerInterface(Toile &t, const Entree &e, int i)
         l.contour();
         t.coller(l, 0, 0);
     } else if (n == "vie_panda") {
-        t.disque(5, 5, 3.2, P::encre);
-        t.disque(15, 5, 3.2, P::encre);
-        t.ovale(10, 11, 7.5, 6.5, P::creme);
-        t.relief();
-        const bool cligne = i == 2;
-        t.ovale(7, 11, 2, 2.2, P::encre);
-        t.ovale(13, 11, 2, 2.2, P::encre);
-        if (!cligne) { t.px(7, 10, P::blanc); t.px(12, 10, P::blanc); }
-        t.px(10, 14, P::contour);
-        t.rect(6, 17, 9, 2, P::jadeClair);
+        // Kavio's head: round black ears lit on their upper left, patches
+        // slanting down and out with the eye's glint in them, a nose and a
+        // small smile, the fur shaded on the right, his jade scarf below;
+        // he blinks on the third frame and the scarf's tail flutters.
+        t.carte(0, 0, {
+            "....................",
+            "..aaB..........aaB..",
+            ".aaBBB........aBBBB.",
+            ".aBBBB.WWWWWW.BBBBB.",
+            ".BBBBWWWWWWWWWWBBBB.",
+            ".BBWWWWWWWWWWWWWWBB.",
+            "..WWWWWWWWWWWWWWWg..",
+            ".WWWWBBBWWWWBBBWWWg.",
+            ".WWWBBwBWWWWBwBBWWg.",
+            ".WWBBBBBWWWWBBBBBWg.",
+            ".WWBBBBWWWWWWBBBBWg.",
+            ".WWWBBWWWnnWWWBBWWg.",
+            "..WWWWWWWnnWWWWWWg..",
+            "...WWWWWmWWmWWWgg...",
+            "....WWWWWmmWWggg....",
+            "....JJJJJJJJjjjj....",
+            ".....jjjjjjjkkkk....",
+            "....................",
+            "....................",
+            "...................."},
+            {{'B', P::encre}, {'a', P::ardoise}, {'W', P::creme}, {'g', P::grisClair},
+             {'w', i == 2 ? P::encre : P::blanc}, {'n', P::contour}, {'m', P::ardoise},
+             {'J', P::jadeClair}, {'j', P::jade}, {'k', P::jadeFonce}});
+        if (i == 2) { t.px(6, 8, P::ardoise); t.px(13, 8, P::ardoise); }
+        const int bout = i & 1;
+        t.carte(12 + bout, 17, {"jkk", ".kk"}, {{'j', P::jade}, {'k', P::jadeFonce}});
         t.contour();
     } else if (n == "coeur") {
         // the sensitive point: a white heart with a red rim that beats

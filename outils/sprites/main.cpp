@@ -9,7 +9,9 @@
 // --police the JSON object of that file becomes the module's `police` member
 // as it is; without, `police` is null.
 // With --planches, one contact sheet per family (every frame, 3 times) is
-// written into that folder for review.
+// written into that folder for review. With --avant <folder> of sheets drawn
+// by an earlier revision, only the families whose drawing changed are
+// written, each as that earlier sheet above the new one.
 #include "dessins.h"
 
 #include <QBuffer>
@@ -18,6 +20,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QPainter>
 #include <QStringList>
 #include <QTextStream>
 
@@ -260,6 +263,21 @@ QImage icone(const QList<Entree> &liste, const std::vector<QImage> &images)
     return t.img().scaled(256, 256, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
+// An earlier sheet above the new one, each under its label.
+QImage avantApres(const QImage &avant, const QImage &apres)
+{
+    const int bandeau = 12;
+    Toile t(std::max(avant.width(), apres.width()) / 3, bandeau * 2 + (avant.height() + apres.height()) / 3);
+    t.rect(0, 0, t.l(), t.h(), P::nuit1);
+    texteMinuscule(t, 4, 4, "AVANT", P::or_);
+    texteMinuscule(t, 4, bandeau + avant.height() / 3 + 4, "APRES", P::or_);
+    QImage img = t.img().scaled(t.l() * 3, t.h() * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QPainter p(&img);
+    p.drawImage(0, bandeau * 3, avant);
+    p.drawImage(0, bandeau * 6 + avant.height(), apres);
+    return img;
+}
+
 QString familleDe(const QString &nom)
 {
     const QStringList parts = nom.split('_');
@@ -271,7 +289,7 @@ QString familleDe(const QString &nom)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QString cheminTable, sortie, cheminPolice, planches;
+    QString cheminTable, sortie, cheminPolice, planches, avant;
     const QStringList args = app.arguments();
     for (int k = 1; k < args.size(); ++k) {
         const QString &a = args[k];
@@ -280,11 +298,12 @@ int main(int argc, char **argv)
         else if (a == "--sortie") sortie = valeur;
         else if (a == "--police") cheminPolice = valeur;
         else if (a == "--planches") planches = valeur;
+        else if (a == "--avant") avant = valeur;
         else echec("unknown argument " + a);
         ++k;
     }
     if (cheminTable.isEmpty() || sortie.isEmpty())
-        echec("usage: outil_sprites --table <file> --sortie <folder> [--police <file.json>] [--planches <folder>]");
+        echec("usage: outil_sprites --table <file> --sortie <folder> [--police <file.json>] [--planches <folder> [--avant <folder>]]");
 
     const QList<Entree> liste = lireTable(cheminTable);
     Table table;
@@ -317,7 +336,15 @@ int main(int argc, char **argv)
         }
         const QStringList noms = familles.keys();
         enParallele(noms.size(), [&](int k) {
-            ecrire(planches + "/" + noms[k] + ".png", png(feuilleContact(familles[noms[k]], parNom)));
+            const QString chemin = "/" + noms[k] + ".png";
+            QImage feuille = feuilleContact(familles[noms[k]], parNom);
+            if (!avant.isEmpty()) {
+                const QImage ancienne = QImage(avant + chemin).convertToFormat(QImage::Format_ARGB32);
+                if (ancienne == feuille)
+                    return;
+                feuille = avantApres(ancienne, feuille);
+            }
+            ecrire(planches + chemin, png(feuille));
         });
     }
     return 0;

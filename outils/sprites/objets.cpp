@@ -43,40 +43,6 @@ void lanterne(Toile &t, int k, int n, double cx, double cy, double rx, double ry
     t.contour();
 }
 
-// A paper fireball: the flash, the ball of fire, the ring of smoke, with
-// paper scraps thrown out.
-void explosion(Toile &t, int k, int n, uint32_t g)
-{
-    const double u = double(k) / (n - 1);
-    const double c = t.l() / 2.0;
-    const double rMax = c - 2;
-    const double r = rMax * (0.25 + 0.75 * std::sqrt(u));
-    const QRgb feu[] = {P::blanc, P::or_, P::ambre, P::rouge, P::bordeaux, P::ardoise, P::encre};
-    for (int j = 0; j < t.h(); ++j)
-        for (int i = 0; i < t.l(); ++i) {
-            const double d = std::hypot(i + 0.5 - c, j + 0.5 - c) + (hasard(g, i, j) - 0.5) * r * 0.35;
-            if (d > r)
-                continue;
-            const double f = d / r;
-            if (u > 0.45 && f < (u - 0.45) * 1.9)
-                continue; // burnt out from the middle
-            int e = int(u * 5 + f * 2.2);
-            if (e >= 6) {
-                if ((i + j + k) & 1) continue;
-                e = 6;
-            }
-            t.px(i, j, feu[std::min(6, e)]);
-        }
-    for (int m = 0; m < 8 + t.l() / 8; ++m) {
-        const double a = hasard(g, m, 1) * 6.2832;
-        const double d = rMax * (0.3 + 0.9 * u) * (0.6 + 0.5 * hasard(g, m, 2));
-        const int x = int(c + std::cos(a) * d), y = int(c + std::sin(a) * d + u * u * 4);
-        if (u > 0.9 && (m & 1)) continue;
-        t.px(x, y, u < 0.5 ? P::creme : m & 1 ? P::ambre : P::rouge);
-        if (m % 3 == 0 && u < 0.7) t.px(x + 1, y, P::or_);
-    }
-}
-
 // A firework bouquet: sparks thrown out from the centre, drooping, fading.
 void bouquet(Toile &t, int k, int n, uint32_t g, const Teinte &c, bool lotus)
 {
@@ -112,6 +78,52 @@ void bouquet(Toile &t, int k, int n, uint32_t g, const Teinte &c, bool lotus)
     }
     if (u < 0.35)
         t.disque(centre, centre, 4 - u * 8, c.clair);
+}
+
+// The giant firecracker's shockwave, centred on the picture (the scene puts
+// that middle on Kavio): a hot cream flash, then a ring racing out with a
+// cream front and an amber wake, clear inside, its edge wavering and
+// breaking into arcs as it weakens. Solid tones only: over the whole zone a
+// dither would read as graph paper.
+void onde_de_choc(Toile &t, int k, uint32_t g)
+{
+    const double cx = t.l() / 2.0, cy = t.h() / 2.0;
+    // radius, the widths of its three bands (rim inwards), how much of
+    // the ring is left, and their tones
+    struct Etape { double r, l[3], reste; QRgb c[3]; };
+    const Etape etapes[] = {
+        {42, {5, 8, 30}, 1.0, {P::ambre, P::or_, P::creme}},
+        {72, {7, 6, 7}, 1.0, {P::creme, P::or_, P::ambre}},
+        {100, {5, 5, 6}, 0.9, {P::creme, P::or_, P::ambre}},
+        {124, {0, 4, 5}, 0.65, {P::creme, P::or_, P::ambre}},
+        {146, {0, 0, 4}, 0.4, {P::creme, P::ambre, P::cuivre}},
+    };
+    const Etape &e = etapes[k];
+    const double ph[3] = {hasard(g, 1) * 6.2832, hasard(g, 2) * 6.2832, hasard(g, 3) * 6.2832};
+    for (int y = 0; y < t.h(); ++y)
+        for (int x = 0; x < t.l(); ++x) {
+            const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+            const double d = std::hypot(dx, dy), a = std::atan2(dy, dx);
+            // a slow waver around the ring, never a per-pixel grain
+            const double bord = std::sin(3 * a + ph[0]) * 1.6 + std::sin(5 * a + ph[1] + k) * 1.1;
+            const double r = e.r + bord * (0.5 + k * 0.3);
+            if (d > r)
+                continue;
+            // the ring breaks into arcs where this slow wave dips
+            const double arc = 0.5 + 0.5 * std::sin(4 * a + ph[2] + k * 0.7) * std::cos(2 * a - ph[0]);
+            if (arc > e.reste)
+                continue;
+            const double mince = 0.6 + 0.4 * (e.reste - arc) / e.reste;
+            double bande = r - d;
+            for (int b = 0; b < 3; ++b) {
+                const double l = e.l[b] * (k == 0 ? 1 : mince);
+                if (bande < l) {
+                    t.px(x, y, e.c[b]);
+                    break;
+                }
+                bande -= l;
+            }
+        }
 }
 
 void etoile(Toile &t, double cx, double cy, double r, QRgb bout, QRgb coeur)
@@ -171,7 +183,9 @@ bool dessinerObjet(Toile &t, const Entree &e, int i)
     } else if (n == "bonus_petite") {
         lanterne(t, i, 8, 4.5, 5.5, 3, 3.5, {P::creme, P::or_, P::ambre});
     } else if (n == "explosion" || n == "explosion_grande" || n == "explosion_boss") {
-        explosion(t, i, e.images, graine(n));
+        // a great blast of the boss throws a shock ring ahead of its fire
+        explosionFeu(t, e.largeur / 2.0, e.hauteur / 2.0 + e.hauteur * 0.08, e.largeur * 0.46, double(i) / (e.images - 1),
+                     graine(n), matiere(Sorte::feu), n == "explosion_boss");
     } else if (n == "impact") {
         const double r = i < 3 ? 2 + i * 2 : 7 - i;
         etoile(t, 7, 7, r, i < 2 ? P::creme : P::or_, P::blanc);
@@ -237,12 +251,7 @@ bool dessinerObjet(Toile &t, const Entree &e, int i)
                            : Teinte{P::corail, P::rouge, P::bordeaux};
         bouquet(t, i, e.images, graine(n), te, c == "lotus");
     } else if (n == "bombe_eclair") {
-        static const int bayer[16] = {0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5};
-        const int seuil[] = {16, 8, 4, 2, 1};
-        for (int y = 0; y < t.h(); ++y)
-            for (int x = 0; x < t.l(); ++x)
-                if (bayer[(x & 3) + 4 * (y & 3)] < seuil[i])
-                    t.px(x, y, i == 0 ? P::creme : i < 3 ? P::blanc : P::or_);
+        onde_de_choc(t, i, graine(n));
     } else if (n == "charge_boss") {
         const double r = 14 - i * 4;
         for (int k = 0; k < 12; ++k) {

@@ -169,6 +169,19 @@ void Toile::poly(const QVector<QPointF> &points, QRgb c)
     p.drawPolygon(points.constData(), points.size());
 }
 
+void Toile::carte(int x, int y, std::initializer_list<const char *> lignes, const QMap<char, QRgb> &legende)
+{
+    int j = y;
+    for (const char *ligne : lignes) {
+        for (int i = 0; ligne[i]; ++i) {
+            const auto c = legende.constFind(ligne[i]);
+            if (c != legende.constEnd())
+                px(x + i, j, *c);
+        }
+        ++j;
+    }
+}
+
 void Toile::sur(double cx, double cy, double r, QRgb c)
 {
     for (int j = int(std::floor(cy - r)); j <= int(std::ceil(cy + r)); ++j)

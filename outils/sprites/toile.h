@@ -4,10 +4,12 @@
 #pragma once
 
 #include <QImage>
+#include <QMap>
 #include <QPoint>
 #include <QVector>
 
 #include <cstdint>
+#include <initializer_list>
 
 namespace sprites {
 
@@ -74,6 +76,10 @@ public:
     void ligne(int x0, int y0, int x1, int y1, QRgb c);
     void ligneEpaisse(double x0, double y0, double x1, double y1, double r, QRgb c);
     void poly(const QVector<QPointF> &points, QRgb c);
+    // A hand-placed pixel map with its top-left at (x, y): each character of
+    // a row is looked up in the legend; '.' and characters without a colour
+    // leave the pixel alone.
+    void carte(int x, int y, std::initializer_list<const char *> lignes, const QMap<char, QRgb> &legende);
     // Paints c where the pixel is already drawn (shading inside a shape).
     void sur(double cx, double cy, double r, QRgb c);
     // 50 % checker of c over the rectangle (dithered shade or veil).
@@ -84,6 +90,9 @@ public:
     void contour(QRgb c = P::contour, bool diagonales = false);
     // Every drawn pixel becomes c, the outline stays dark: the hit flash.
     void silhouette(QRgb c = P::blanc);
+    // A pixel with no neighbour of its own tone takes the tone most of its
+    // neighbours share: no lone specks.
+    void nettoyer();
     // Draws the other canvas with its top-left at (x, y), skipping the clear.
     void coller(const Toile &t, int x, int y);
     // Volume: drawn pixels on an edge facing the top-left light turn one

@@ -67,7 +67,7 @@ void dechirer(Toile &t, uint32_t g, int force)
         const int portee = int(r) + 3;
         for (int j = -portee; j <= portee; ++j)
             for (int i = -portee; i <= portee; ++i) {
-                const double d = std::hypot(i, j) - hasard(g, x + i, y + j) * 1.4;
+                const double d = std::hypot(i, j) - bruitLisse(x + i, y + j, 2.2, g) * 1.8;
                 if (d < r)
                     t.px(x + i, y + j, P::vide);
                 else if (d < r + 1.2 && t.plein(x + i, y + j))
@@ -81,6 +81,38 @@ void dechirer(Toile &t, uint32_t g, int force)
             if (t.plein(cx, cy))
                 t.px(cx, cy, P::contour);
         }
+    }
+}
+
+// Scorch: patches of the body charred by the fire, a glowing rim round each
+// and, on a wooden hull, the planks burnt through and a flame licking up.
+void bruler(Toile &t, uint32_t g, Sorte s)
+{
+    const Toile avant = t;
+    const double echelle = std::max(3.0, std::min(t.l(), t.h()) / 7.0);
+    QVector<QPoint> feux;
+    for (int y = 0; y < t.h(); ++y)
+        for (int x = 0; x < t.l(); ++x) {
+            const QRgb v = avant.at(x, y);
+            if (!qAlpha(v) || v == P::contour)
+                continue;
+            // a wooden hull takes the fire deeper than paper or cloth
+            const double b = bruitLisse(x, y, echelle, g + 5) - (s == Sorte::bois ? 0 : 0.06);
+            if (b > 0.74 && s == Sorte::bois)
+                t.px(x, y, P::contour); // burnt through
+            else if (b > 0.7)
+                t.px(x, y, P::brunNoir);
+            else if (b > 0.66)
+                t.px(x, y, s == Sorte::bois ? P::brun : P::bronze);
+            if (b > 0.8 && (x + y * 7) % 23 == 0)
+                feux.append(QPoint(x, y));
+        }
+    if (s != Sorte::bois)
+        return;
+    for (int k = 0; k < std::min(3, int(feux.size())); ++k) {
+        const QPoint p = feux[int(hasard(g, k, 60) * feux.size())];
+        t.poly({{p.x() - 2.5, p.y() + 1.0}, {p.x() + 2.5, p.y() + 1.0}, {p.x() + 0.5, p.y() - 5.0}}, P::ambre);
+        t.poly({{p.x() - 1.0, p.y() + 1.0}, {p.x() + 1.5, p.y() + 1.0}, {p.x() + 0.5, p.y() - 2.0}}, P::or_);
     }
 }
 
@@ -110,10 +142,23 @@ void lueur(Toile &t, double cx, double cy, int k, int n, double rayonMax)
     }
 }
 
-// Destruction: the body cracks into pieces (tear), then the pieces fly apart
-// and burn out around a burst of fire and smoke, of radius boule (as a share
-// of the canvas).
-void detruire(Toile &t, const Toile &corps, int ox, int oy, int k, int n, uint32_t g, double boule)
+// What each family is made of.
+Sorte matiereDe(const QString &famille)
+{
+    static const QMap<QString, Sorte> m = {
+        {"jonque", Sorte::bois}, {"boss1", Sorte::bois},
+        {"dragon_tete", Sorte::tissu}, {"dragon_anneau", Sorte::tissu},
+        {"boss3", Sorte::tissu}, {"boss3_anneau", Sorte::tissu},
+        {"boss5", Sorte::metal}, {"boss6", Sorte::jade}};
+    return m.value(famille, Sorte::papier);
+}
+
+// Destruction: the body cracks into pieces along glowing tears, then the
+// pieces fly apart around a burst of fire of radius boule (a share of the
+// canvas), each material its own way: paper and cloth burn from their torn
+// edges to nothing, wood flies far and chars, metal and jade glint and drop
+// out piece by piece.
+void detruire(Toile &t, const Toile &corps, int ox, int oy, int k, int n, uint32_t g, double boule, const Matiere &mat)
 {
     const double u = double(k) / (n - 1);
     const double rupture = 0.36;
@@ -123,35 +168,22 @@ void detruire(Toile &t, const Toile &corps, int ox, int oy, int k, int n, uint32
         graines.append(QPointF(hasard(g, m, 1) * corps.l(), hasard(g, m, 2) * corps.h()));
     const double cx = corps.l() / 2.0, cy = corps.h() / 2.0;
     const double portee = std::max(t.l() - corps.l(), t.h() - corps.h()) / 2.0 + corps.l() * 0.25;
-    const double ecart = u < rupture ? 2.5 * (u / rupture) * (u / rupture) : 2.5 + portee * std::pow((u - rupture) / (1 - rupture), 0.7);
     const double use = u < rupture ? 0 : (u - rupture) / (1 - rupture);
+    const bool brule = mat.sorte == Sorte::papier || mat.sorte == Sorte::tissu;
+    const bool lourd = mat.sorte == Sorte::bois || mat.sorte == Sorte::metal || mat.sorte == Sorte::jade;
+    const double ecart = u < rupture ? 2.5 * (u / rupture) * (u / rupture)
+                                     : 2.5 + portee * (lourd ? 1.0 : 0.7) * std::pow(use, 0.7);
     const int tremble = u < rupture ? int(bruit(g, k) % 3) - 1 : 0;
+    // the glow of the tears: fire in paper, cloth and wood, heat in metal,
+    // light through jade
+    const QRgb fente[2] = {
+        mat.sorte == Sorte::metal ? P::creme : mat.sorte == Sorte::jade ? P::jadePale : P::or_,
+        mat.sorte == Sorte::metal ? P::or_ : mat.sorte == Sorte::jade ? P::jadeClair : P::ambre};
 
     // the burst behind the pieces
-    if (u >= rupture - 0.01) {
-        const double v = use;
-        const double r = (0.25 + 0.75 * std::sqrt(v)) * std::min(t.l(), t.h()) * boule;
-        const double bx = ox + cx, by = oy + cy;
-        const QRgb couleurs[] = {P::blanc, P::or_, P::ambre, P::rouge, P::bordeaux, P::ardoise};
-        const int etape = std::min(5, int(v * 6));
-        for (int j = int(by - r - 2); j <= int(by + r + 2); ++j)
-            for (int i = int(bx - r - 2); i <= int(bx + r + 2); ++i) {
-                const double d = std::hypot(i + 0.5 - bx, j + 0.5 - by) + (hasard(g, i, j) - 0.5) * r * 0.3;
-                if (d > r)
-                    continue;
-                const double f = d / r; // 0 at the centre, 1 at the rim
-                int c = etape + (f > 0.75 ? 1 : 0) + (f < 0.4 ? -1 : 0);
-                if (v > 0.6 && f < 0.55 + v * 0.3)
-                    continue; // the middle burns out first: a ring of smoke
-                if (v > 0.8 && hasard(g, i * 7 + 1, j) > (1 - v) * 4)
-                    continue; // that thins away to nothing on the last frame
-                if (c > 5) {
-                    if ((i + j) & 1) continue;
-                    c = 5;
-                }
-                t.px(i, j, couleurs[std::max(0, c)]);
-            }
-    }
+    if (u >= rupture - 0.01)
+        explosionFeu(t, ox + cx, oy + cy, std::min(t.l(), t.h()) * boule, use, g, mat);
+
     // the pieces
     for (int y = 0; y < corps.h(); ++y)
         for (int x = 0; x < corps.l(); ++x) {
@@ -165,34 +197,39 @@ void detruire(Toile &t, const Toile &corps, int ox, int oy, int k, int n, uint32
                 if (d < d1) { d2 = d1; d1 = d; proche = m; }
                 else if (d < d2) d2 = d;
             }
-            if (use > 0 && hasard(g, x * 131 + y, k) < use * 1.1 - 0.1)
-                continue; // the paper burns away
+            const double bord = d2 - d1; // how deep inside its piece
+            QRgb c = v;
+            if (bord < 1.2)
+                c = u < rupture ? fente[k & 1] : (brule ? fente[1] : P::brunNoir);
+            if (use > 0) {
+                if (brule) {
+                    // the fire eats in from the torn edge; a glowing line
+                    // runs ahead of it and the char just behind
+                    const double front = use * (3 + corps.l() * 0.14) - bruitLisse(x, y, 3, g) * 3;
+                    if (bord < front - 1.5)
+                        continue;
+                    if (bord < front)
+                        c = bord < front - 0.7 ? P::brunNoir : fente[(k + int(bord)) & 1];
+                } else {
+                    // heavy pieces last, each dropping out at its own moment
+                    if (use > 0.55 + 0.4 * hasard(g, proche, 9))
+                        continue;
+                    if (mat.sorte == Sorte::bois && bruitLisse(x, y, 3, g + proche) < use * 0.9)
+                        c = use > 0.5 ? P::brunNoir : P::brun;
+                }
+            }
             const QPointF p = graines[proche];
             double dx = p.x() - cx, dy = p.y() - cy;
             const double l = std::max(1.0, std::hypot(dx, dy));
             dx /= l; dy /= l;
             const double vitesse = 0.6 + hasard(g, proche, 7);
-            const int nx = ox + x + int(std::lround(dx * ecart * vitesse)) + tremble;
-            const int ny = oy + y + int(std::lround(dy * ecart * vitesse + use * use * 6));
-            QRgb c = v;
-            if (d2 - d1 < 1.2)
-                c = u < rupture ? (k & 1 ? P::or_ : P::ambre) : P::brunNoir; // torn edges glow then char
-            else if (use > 0.3 && hasard(g, x, y) < use)
-                c = use > 0.6 ? P::brunNoir : P::bordeaux;
+            // paper and cloth flutter as they go, heavy pieces fall
+            const double flotte = brule ? std::sin(use * 8 + proche + y * 0.3) * use * 2 : 0;
+            const double chute = lourd ? use * use * 14 : use * use * 4;
+            const int nx = ox + x + int(std::lround(dx * ecart * vitesse + flotte)) + tremble;
+            const int ny = oy + y + int(std::lround(dy * ecart * vitesse + chute));
             t.px(nx, ny, c);
         }
-    // embers flying out
-    if (use > 0) {
-        for (int m = 0; m < 18 + corps.l() / 4; ++m) {
-            const double a = hasard(g, m, 40) * 6.2832;
-            const double d = (0.2 + use) * portee * (0.5 + hasard(g, m, 41));
-            const int ex = int(ox + cx + std::cos(a) * d), ey = int(oy + cy + std::sin(a) * d + use * 4);
-            const QRgb c = use < 0.5 ? P::or_ : use < 0.8 ? P::ambre : P::rouge;
-            t.px(ex, ey, c);
-            if (use < 0.6)
-                t.px(ex + 1, ey, P::creme);
-        }
-    }
 }
 
 
@@ -302,14 +339,17 @@ bool dessinerEnnemi(Toile &t, const Entree &e, int i, const Table &table)
         dechirer(c, g, 2);
         c.contour();
         // a boss's fire is smaller, to leave the sky to its fireworks
-        detruire(t, c, e.ancreX - base.ancreX, e.ancreY - base.ancreY, i, e.images, g, phase ? 0.3 : 0.45);
+        detruire(t, c, e.ancreX - base.ancreX, e.ancreY - base.ancreY, i, e.images, g, phase ? 0.3 : 0.4,
+                 matiere(matiereDe(v.famille)));
         if (phase)
             feteFinale(t, c, e.ancreX - base.ancreX, e.ancreY - base.ancreY, i, e.images, g);
         return true;
     }
     corps(t, v.charge ? i % base.images : i, v.phase);
-    if (v.abime)
+    if (v.abime) {
+        bruler(t, g, matiereDe(v.famille));
         dechirer(t, g, 1);
+    }
     t.contour();
     if (v.charge)
         lueur(t, e.ancreX, e.ancreY, i, e.images, std::min(e.largeur, e.hauteur) * 0.18 + 1);

@@ -241,6 +241,35 @@ Item {
             saisir("modes");
         }
 
+        // The mode menu's PRACTICE mark from x 360, in jade beside TRAINING
+        // chosen; the practice screen's labels from x 140 and choices
+        // right-aligned to 360, and its word on aided games once one is chosen.
+        function test_pratique() {
+            var gris = "#aaa0b4";
+            auTitre({}, { niveauMax: 3 });
+            presser(["tir"]);
+            var g = grabImage(racine);
+            compare(trouver(g, jade, 350, 480, 95, 105).n, 0, "grey beside ARCADE chosen");
+            verify(trouver(g, gris, 350, 480, 95, 105).n > 0);
+            presser(["bas"]);
+            g = saisir("modes_entrainement");
+            var marque = trouver(g, jade, 350, 480, 95, 105);
+            verify(marque.x0 >= 359 && marque.x0 <= 361, "the mark from x 360: " + marque.x0);
+            verify(trouver(g, gris, 120, 360, 250, 258).n > 0, "the help line names the key");
+            presser(["lent"]);
+            compare(v.scene, "pratique");
+            g = grabImage(racine);
+            compare(trouver(g, gris, 100, 380, 176, 186).n, 0, "no aid, no word");
+            presser(["bas", "droite", "droite"]);
+            g = saisir("pratique");
+            var libelle = trouver(g, ambre, 130, 280, 78, 88);
+            verify(libelle.x0 >= 140 && libelle.x0 <= 142, "START AT from x 140: " + libelle.x0);
+            var valeur = trouver(g, blanc, 280, 380, 78, 88);
+            verify(valeur.x1 >= 356 && valeur.x1 <= 360, "PHASE 2 right-aligned to 360: " + valeur.x1);
+            verify(trouver(g, gris, 100, 380, 176, 186).n > 0, "aided: no achievements");
+            verify(trouver(g, gris, 120, 360, 250, 258).n > 0, "the help line");
+        }
+
         // A language is shown by its own name, in its own glyphs.
         function test_options() {
             auTitre({ langue: "ja" });

@@ -409,6 +409,39 @@ private slots:
         QCOMPARE(demo.join(" "), QStringLiteral("DEMO - DEMO -"));
     }
 
+    // An aided practice game is marked PRACTICE where DEMO shows, with the
+    // hits taken when invincible; its heart may show all game long.
+    void marqueDePratique()
+    {
+        auto textes = [&]() {
+            QStringList l;
+            for (const QJsonValue &v : dessines("zone"))
+                if (v.toObject().contains("texte") && v.toObject().value("y").toInt() <= 41)
+                    l << v.toObject().value("texte").toString();
+            return l.join(" / ");
+        };
+        auto coeur = [&]() { return nommes(dessines("zone"), "coeur").size(); };
+        demarrer({{"mode", "entrainement"}, {"aides", QVariantMap{{"invincible", true}}}});
+        executer("jeu.pratique = true; jeu.coeurToujours = true;");
+        avancer(121);
+        appeler("calme");
+        executer("p.joueur.invul = 0; Partie.poserBalle(p, p.joueur.x, p.joueur.y, 0, 0, 0, 0, 0);");
+        avancer(1);
+        QCOMPARE(textes(), QStringLiteral("PRACTICE / HITS 1"));
+        QCOMPARE(coeur(), 1);
+        capturer("pratique");
+        executer("jeu.coeurToujours = false;");
+        avancer(1);
+        QCOMPARE(coeur(), 0);
+        demarrer({{"mode", "entrainement"}, {"aides", QVariantMap{{"depart", "boss"}}}});
+        executer("jeu.pratique = true;");
+        avancer(1);
+        QCOMPARE(textes(), QStringLiteral("PRACTICE"));
+        executer("jeu.pratique = false;");
+        avancer(1);
+        QCOMPARE(textes(), QString());
+    }
+
     // A caught lantern's value rises from it, kept inside the zone.
     void texteDansLaZone()
     {

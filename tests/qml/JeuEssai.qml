@@ -6,6 +6,8 @@ import "qrc:/app/moteur/partie.js" as Partie
 Item {
     property var partie: null
     property bool demo: false
+    property bool pratique: false
+    property bool coeurToujours: false
     property int record: 0
     property int touches: 0
     property var cible: null

@@ -42,7 +42,11 @@ TestCase {
               l: ["glyphe_deck_sud//sound|PLAY", "glyphe_deck_est//help|STOP"] },
             { tag: "entry, nintendo", scene: "saisie", f: "nintendo",
               l: ["glyphe_croix//help|LETTER", "glyphe_nintendo_sud//help|NEXT"] },
-            { tag: "continue, touch", scene: "continue", f: "tactile", l: ["/key|TAP/help|CONTINUE"] }
+            { tag: "continue, touch", scene: "continue", f: "tactile", l: ["/key|TAP/help|CONTINUE"] },
+            { tag: "mode menu, keyboard", scene: "modes", f: "clavier", l: ["/key|SHIFT/help|PRACTICE", "/key|ESC/BACK"] },
+            // Without a slow key, the PRACTICE mark is tapped instead.
+            { tag: "mode menu, touch", scene: "modes", f: "tactile", l: ["/key|SWIPE LEFT/BACK"] },
+            { tag: "mode menu, xbox", scene: "modes", f: "xbox", l: ["glyphe_xbox_ouest//help|PRACTICE", "glyphe_xbox_est//BACK"] }
         ];
     }
 

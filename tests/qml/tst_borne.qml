@@ -207,12 +207,172 @@ TestCase {
         b.extrasSession = d.max === 0;
         presser(b, ["tir", "bas"]);
         compare(b.modes[b.rang], "entrainement");
+        // Each change is kept with the practice choices, also at a bound.
         for (var i = 0; i < 8; i++)
-            compare(resume(Borne.action(b, "droite", false)), ["son:curseur"]);
-        compare(b.niveauChoisi, d.plus);
+            compare(resume(Borne.action(b, "droite", false)), ["reglages", "son:curseur"]);
+        compare([b.niveauChoisi, b.reglages.entrainement.niveau], [d.plus, d.plus]);
         var o = presser(b, ["gauche", "tir"]);
         var depart = o.filter(function (x) { return x.sorte === "depart"; })[0];
         compare([depart.mode, depart.niveau], ["entrainement", Math.max(1, d.plus - 1)]);
+        // Never opened, the practice screen leaves training without aids.
+        compare([depart.aides, depart.vitesse, depart.coeur, depart.aidee],
+                [{ depart: "niveau", phase: 0, invincible: false }, 100, "normal", false]);
+    }
+
+    // --- The practice screen
+
+    // The practice screen opened from the TRAINING row, on stored practice
+    // choices and a progress that opens stages 1 to niveauMax + 1.
+    function enPratique(entrainement, niveauMax) {
+        var b = Borne.creer(Stockage.lireReglages(JSON.stringify({ entrainement: entrainement || {} })),
+                            Stockage.lireProgression(JSON.stringify({ niveauMax: niveauMax === undefined ? 3 : niveauMax })),
+                            Stockage.lireScores(""));
+        marcher(b, 60);
+        presser(b, ["tir", "bas"]);
+        compare(b.modes[b.rang], "entrainement");
+        compare(resume(Borne.action(b, "lent", false)), ["scene:pratique", "son:valide"]);
+        compare(b.rang, 0);
+        return b;
+    }
+
+    // Rows of the mode menu at y 80 + 19i; the mark right of TRAINING's.
+    function test_ouvrirLaPratique_data() {
+        return [
+            { tag: "slow on TRAINING", actions: ["bas", "lent"], scene: "pratique" },
+            { tag: "slow on ARCADE", actions: ["lent"], scene: "modes" },
+            { tag: "a click on the PRACTICE mark", clic: [370, 97], scene: "pratique" },
+            { tag: "a click on the mark's column of another row", clic: [440, 78], scene: "modes" },
+            { tag: "a click on TRAINING itself starts it", clic: [200, 97], scene: "partie" }
+        ];
+    }
+    function test_ouvrirLaPratique(d) {
+        var b = auTitre({}, { niveauMax: 2 });
+        Borne.action(b, "tir", false);
+        if (d.actions)
+            presser(b, d.actions);
+        else
+            Borne.pointe(b, d.clic[0], d.clic[1]);
+        compare(b.scene, d.scene);
+        compare(b.actionTenue, !!d.actions && d.actions.indexOf("lent") >= 0, "a click holds no slow action");
+    }
+
+    function test_rangeesDeLaPratique_data() {
+        return [
+            { tag: "stage, up to the one after the best", r: 0, actions: ["droite", "droite", "droite", "droite", "droite"],
+              valeur: { cle: "4" }, champs: { niveau: 4 } },
+            { tag: "stage, not below 1", r: 0, actions: ["gauche", "gauche"], valeur: { cle: "1" }, champs: { niveau: 1 } },
+            { tag: "start at the boss", r: 1, actions: ["droite"], valeur: { cle: "BOSS" },
+              champs: { depart: "boss", phase: 0 } },
+            { tag: "start at phase 2", r: 1, actions: ["droite", "tir"], valeur: { cle: "PHASE {n}", n: 2 },
+              champs: { depart: "boss", phase: 1 } },
+            { tag: "back round to the stage", r: 1, actions: ["droite", "droite", "droite", "droite"],
+              valeur: { cle: "STAGE" }, champs: { depart: "niveau", phase: 0 } },
+            { tag: "round back to phase 3", r: 1, actions: ["gauche"], valeur: { cle: "PHASE {n}", n: 3 },
+              champs: { depart: "boss", phase: 2 } },
+            { tag: "invincible", r: 2, actions: ["droite"], valeur: { cle: "ON" }, champs: { invincible: true } },
+            { tag: "invincible twice", r: 2, actions: ["gauche", "tir"], valeur: { cle: "OFF" }, champs: { invincible: false } },
+            { tag: "speed 75", r: 3, actions: ["droite"], valeur: { cle: "{n}%", n: 75 }, champs: { vitesse: 75 } },
+            { tag: "speed round to 100", r: 3, actions: ["droite", "droite", "droite"], valeur: { cle: "{n}%", n: 100 },
+              champs: { vitesse: 100 } },
+            { tag: "speed down from 100", r: 3, actions: ["gauche"], valeur: { cle: "{n}%", n: 50 }, champs: { vitesse: 50 } },
+            { tag: "heart always", r: 4, actions: ["droite"], valeur: { cle: "ALWAYS" }, champs: { coeur: "toujours" } },
+            { tag: "heart back to normal", r: 4, actions: ["gauche", "gauche"], valeur: { cle: "NORMAL" },
+              champs: { coeur: "normal" } },
+            { tag: "START has no choice", r: 5, actions: ["gauche", "droite"], valeur: { cle: "" }, champs: {} }
+        ];
+    }
+    function test_rangeesDeLaPratique(d) {
+        var b = enPratique();
+        for (var i = 0; i < d.r; i++)
+            Borne.action(b, "bas", false);
+        var attendus = [];
+        for (i = 0; i < d.actions.length; i++)
+            attendus.push(d.r === 5 ? [] : ["reglages", "son:curseur"]);
+        compare(d.actions.map(function (a) { return resume(Borne.action(b, a, false)); }), attendus,
+                "every change is kept at once, also at a bound");
+        var v = Borne.valeurPratique(b, Borne.PRATIQUE[d.r]);
+        compare({ cle: v.cle, n: v.n }, { cle: d.valeur.cle, n: d.valeur.n });
+        for (var k in d.champs)
+            compare(b.reglages.entrainement[k], d.champs[k], k);
+    }
+
+    function test_pratiqueAidee_data() {
+        return [
+            { tag: "no aid", e: {}, aidee: false },
+            { tag: "the heart always shown is no aid", e: { coeur: "toujours" }, aidee: false },
+            { tag: "the stage chosen is no aid", e: { niveau: 4 }, aidee: false },
+            { tag: "a start at the boss", e: { depart: "boss" }, aidee: true },
+            { tag: "a start at a phase", e: { depart: "boss", phase: 2 }, aidee: true },
+            { tag: "invincible", e: { invincible: true }, aidee: true },
+            { tag: "slowed", e: { vitesse: 75 }, aidee: true }
+        ];
+    }
+    function test_pratiqueAidee(d) {
+        var b = enPratique(d.e);
+        compare(Borne.pratiqueAidee(b.reglages.entrainement), d.aidee);
+        // Fire on TRAINING starts at once with the kept choices.
+        Borne.action(b, "retour", false);
+        var depart = Borne.action(b, "tir", false).filter(function (o) { return o.sorte === "depart"; })[0];
+        compare([depart.aidee, depart.vitesse], [d.aidee, d.e.vitesse || 100]);
+    }
+
+    // The choices made, back to the mode menu, a game from TRAINING, and the
+    // same choices in a cabinet started again from what the store keeps.
+    function test_pratiqueGardee() {
+        var b = enPratique();
+        presser(b, ["droite", "droite", "droite", "bas", "droite", "droite", "bas", "droite", "bas", "gauche",
+                    "bas", "droite"]);
+        compare(resume(Borne.action(b, "bombe", false)), ["scene:modes", "son:curseur"]);
+        compare(b.modes[b.rang], "entrainement", "back on TRAINING");
+        var depart = Borne.action(b, "tir", false).filter(function (o) { return o.sorte === "depart"; })[0];
+        compare([depart.mode, depart.niveau, depart.aides, depart.vitesse, depart.coeur, depart.aidee],
+                ["entrainement", 4, { depart: "boss", phase: 1, invincible: true }, 50, "toujours", true]);
+        var texte = Stockage.ecrireReglages(b.reglages);
+        var c = Borne.creer(Stockage.lireReglages(texte), Stockage.lireProgression('{"niveauMax":3}'),
+                            Stockage.lireScores(""));
+        marcher(c, 60);
+        presser(c, ["tir", "bas", "lent"]);
+        compare(Borne.PRATIQUE.map(function (r) { return Borne.valeurPratique(c, r).cle + (Borne.valeurPratique(c, r).n || ""); }),
+                ["4", "PHASE {n}2", "ON", "{n}%50", "ALWAYS", ""]);
+        // A kept stage that is no longer open falls back within those open.
+        var d = Borne.creer(Stockage.lireReglages(texte), Stockage.lireProgression(""), Stockage.lireScores(""));
+        d.extrasSession = true;
+        marcher(d, 60);
+        presser(d, ["tir"]);
+        compare(d.niveauChoisi, 1);
+    }
+
+    function test_lancerDepuisLaPratique() {
+        var b = enPratique({ invincible: true });
+        compare(resume(Borne.action(b, "haut", false)), ["son:curseur"]);
+        compare(Borne.PRATIQUE[b.rang], "lancer", "the rows wrap");
+        var o = Borne.action(b, "tir", false);
+        compare(scenes(o), ["partie"]);
+        compare(o.filter(function (x) { return x.sorte === "depart"; })[0].aides.invincible, true);
+        // Without a credit the start is refused and the screen stays.
+        var c = enPratique({}, 3);
+        c.reglages.jeu.freePlay = false;
+        c.rang = Borne.PRATIQUE.indexOf("lancer");
+        compare(resume(Borne.action(c, "start", false)), ["refus"]);
+        compare(c.scene, "pratique");
+    }
+
+    // Rows at y 64 + 18i; the value column from x 280 to 360, split at 320.
+    function test_pointeurDeLaPratique() {
+        var b = enPratique();
+        var y = function (i) { return 64 + 18 * i; };
+        compare([0, 1, 2, 3, 4, 5].map(function (i) { return Borne.rangeePointee(b, 200, y(i)); }), [0, 1, 2, 3, 4, 5]);
+        compare([Borne.rangeePointee(b, 200, 54), Borne.rangeePointee(b, 200, 163), Borne.rangeePointee(b, 361, y(1))],
+                [-1, -1, -1]);
+        compare(resume(Borne.survol(b, 150, y(3))), ["son:curseur"]);
+        compare(b.rang, 3);
+        Borne.pointe(b, 330, y(3));
+        compare(b.reglages.entrainement.vitesse, 75, "right of the split: the next choice");
+        Borne.pointe(b, 290, y(3));
+        compare(b.reglages.entrainement.vitesse, 100, "left of it: the previous one");
+        Borne.pointe(b, 150, y(2));
+        compare(b.reglages.entrainement.invincible, true, "the label acts as the next choice");
+        compare(scenes(Borne.pointe(b, 330, y(5))), ["partie"], "START, wherever its row is clicked");
     }
 
     function test_defiDuJour() {

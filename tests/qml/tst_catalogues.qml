@@ -3,6 +3,8 @@ import QtTest 1.0
 import "qrc:/app/ecran/police.js" as Police
 import "qrc:/app/i18n/index.js" as Index
 import "qrc:/app/moteur/succes.js" as Succes
+import "qrc:/app/moteur/borne.js" as Borne
+import "qrc:/app/borne/dessin.js" as Dessin
 import "qrc:/app/i18n"
 
 // Every language offered, English included: each text is in capitals, made
@@ -16,9 +18,17 @@ TestCase {
         { largeur: 106, ou: "side strip of the head-up display",
           cles: ["TIME", "LIVES", "BOMBS", "LANTERNS", "SHOT", "STAGE {n}", "THE DOCKS",
                  "THE MARKET", "THE BRIDGE", "THE HARBOR", "THE PAGODA", "THE MOON"] },
+        // The practice screen: values right-aligned in their column, labels
+        // from x 140 to 10 pixels before it; the mode menu's PRACTICE mark.
+        { largeur: Borne.VALEUR_PRATIQUE[2] - Borne.VALEUR_PRATIQUE[0], ou: "value column of the practice screen",
+          cles: ["STAGE", "BOSS", "PHASE {n}", "{n}%", "ON", "OFF", "NORMAL", "ALWAYS"] },
+        { largeur: Borne.VALEUR_PRATIQUE[0] - 10 - 140, ou: "label column of the practice screen",
+          cles: ["START AT", "INVINCIBLE", "SPEED", "HITBOX", "START"] },
+        { largeur: Borne.MARQUE_PRATIQUE[1] - Borne.MARQUE_PRATIQUE[0], ou: "PRACTICE mark of the mode menu",
+          cles: ["PRACTICE"] },
         { largeur: 236, ou: "play zone",
           cles: ["LAMPION JUNK", "PAPER TIGER", "GREAT PARADE DRAGON", "LANTERN KING",
-                 "BRONZE BELL", "JADE HARE", "SHOT MAX", "SHOT {n}/4", "BOMB +1", "EXTRA LIFE"] },
+                 "BRONZE BELL", "JADE HARE", "SHOT MAX", "SHOT {n}/4", "BOMB +1", "EXTRA LIFE", "HITS {n}"] },
         { largeur: 264, ou: "panel of the achievements screen",
           cles: Succes.LISTE.map(function (d) { return d.en[0]; }) },
         // Descriptions are broken into lines above the UNLOCKED line.
@@ -75,7 +85,7 @@ TestCase {
     }
 
     function test_cles() {
-        compare(cles.length, 268);
+        compare(cles.length, 282);
         compare(Index.disponibles[0], "en");
         compare(String(Langue.dossier), "qrc:/app/i18n/", "catalogues are read beside Langue");
     }
@@ -103,6 +113,10 @@ TestCase {
                 if (faute !== "")
                     fautes.push(code + " \"" + cles[i] + "\" = \"" + texte + "\": " + faute);
             }
+            // The training row of the mode menu ends before the PRACTICE mark.
+            var rangee = Dessin.texteMode("entrainement", 6, "");
+            if (Police.largeur(rangee) > Borne.MARQUE_PRATIQUE[0] - 8 - 170)
+                fautes.push(code + " training row \"" + rangee + "\" runs into the PRACTICE mark");
             var nom = Langue.nom(code);
             if (illisibles(nom, code) !== "" || Police.largeur(nom) > colonneLangue)
                 fautes.push(code + " name \"" + nom + "\" is not drawable in the " + colonneLangue + " px column");

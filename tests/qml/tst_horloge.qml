@@ -70,6 +70,40 @@ TestCase {
         compare(r.pas, [1, 0]);
     }
 
+    // A slowed practice game: so many steps a second whatever the display's
+    // rate, and the same catch-up limits.
+    function test_pasParSeconde_data() {
+        var l = [];
+        var vitesses = [60, 45, 30];
+        var ecrans = [60, 144, 50];
+        for (var i = 0; i < vitesses.length; i++)
+            for (var k = 0; k < ecrans.length; k++)
+                l.push({ tag: vitesses[i] + " steps at " + ecrans[k] + " Hz", vitesse: vitesses[i], hz: ecrans[k] });
+        return l;
+    }
+    function test_pasParSeconde(d) {
+        var h = Horloge.nouvelle();
+        var t = 1000, total = 0, max = 0;
+        Horloge.tic(h, t, d.vitesse);
+        for (var i = 0; i < 10 * d.hz; i++) {
+            t += 1000 / d.hz;
+            var k = Horloge.tic(h, t, d.vitesse);
+            total += k;
+            max = Math.max(max, k);
+        }
+        compare(total, 10 * d.vitesse, "ten seconds");
+        compare(max, Math.ceil(d.vitesse / d.hz));
+    }
+
+    function test_ralentiApresUnArret() {
+        // 30 steps a second after a 500 ms stall: 100 ms carried is three steps.
+        var h = Horloge.nouvelle();
+        Horloge.tic(h, 1000, 30);
+        compare(Horloge.tic(h, 1500, 30), 3);
+        compare(Horloge.tic(h, 1500 + 1000 / 60, 30), 0);
+        compare(Horloge.tic(h, 1500 + 2000 / 60, 30), 1);
+    }
+
     function test_mesure() {
         var c = Horloge.nouveauCout();
         compare(Horloge.mesurer(c, 100, 103, 1), "");

@@ -24,6 +24,7 @@ TestCase {
             { tag: "table", scene: "tableau", mode: "", partie: null, cle: "#Etat_Records", m: "", n: "" },
             { tag: "records", scene: "records", mode: "", partie: null, cle: "#Etat_Records", m: "", n: "" },
             { tag: "options", scene: "options", mode: "", partie: null, cle: "#Etat_Menus", m: "", n: "" },
+            { tag: "practice screen", scene: "pratique", mode: "", partie: null, cle: "#Etat_Menus", m: "", n: "" },
             { tag: "sound test", scene: "sontest", mode: "", partie: null, cle: "#Etat_Menus", m: "", n: "" },
             { tag: "demo", scene: "demo", mode: "arcade", partie: boss4, cle: "#Etat_Titre", m: "", n: "" },
             { tag: "title", scene: "titre", mode: "", partie: null, cle: "#Etat_Titre", m: "", n: "" },

@@ -58,7 +58,8 @@ TestCase {
             var o = {}, k = hasard(8);
             var cles = ["nom", "score", "niveau", "arcade", "defi", "defiJour", "crt", "jeu", "son", "vies", "langue", "initiales",
                         "affichage", "balayage", "bossVaincus", "ennemisVus", "niveauMax", "fini", "debloques", "stats", "vus",
-                        "jourDefi", "parties", "especes", "PREMIER_ENVOL", "__proto__", "constructor", "toString", "hasOwnProperty"];
+                        "jourDefi", "parties", "especes", "PREMIER_ENVOL", "entrainement", "depart", "phase", "invincible",
+                        "vitesse", "coeur", "__proto__", "constructor", "toString", "hasOwnProperty"];
             // Defined, not assigned, so that "__proto__" becomes a field of the text.
             for (var j = 0; j < k; j++)
                 Object.defineProperty(o, choisir(cles), { value: valeurAuHasard(profondeur + 1), enumerable: true,
@@ -151,7 +152,7 @@ TestCase {
     function reglagesBons(r) {
         var d = Stockage.lireReglages("");
         var part = function (v) { return typeof v === "number" && v >= 0 && v <= 1; };
-        var c = r.crt, s = r.son, j = r.jeu;
+        var c = r.crt, s = r.son, j = r.jeu, e = r.entrainement;
         return JSON.stringify(Object.keys(r).map(function (g) { return [g, Object.keys(r[g])]; }))
                === JSON.stringify(Object.keys(d).map(function (g) { return [g, Object.keys(d[g])]; }))
             && typeof c.actif === "boolean" && part(c.balayage) && part(c.lueur) && part(c.courbure) && part(c.masque)
@@ -159,7 +160,10 @@ TestCase {
             && part(s.musique) && part(s.effets) && typeof j.freePlay === "boolean" && estEntier(j.difficulte, 0, 2)
             && estEntier(j.vies, 2, 5) && ["auto", "oui", "non"].indexOf(j.tirAuto) >= 0 && typeof j.secousse === "boolean"
             && typeof j.initiales === "string" && j.initiales.length === 3
-            && /^[A-Z0-9. ]{3}$/.test(j.initiales) && /^([A-Za-z]{2,3}(-[A-Za-z0-9]{2,4})?)?$/.test(j.langue);
+            && /^[A-Z0-9. ]{3}$/.test(j.initiales) && /^([A-Za-z]{2,3}(-[A-Za-z0-9]{2,4})?)?$/.test(j.langue)
+            && estEntier(e.niveau, 1, 6) && ["niveau", "boss"].indexOf(e.depart) >= 0 && estEntier(e.phase, 0, 2)
+            && typeof e.invincible === "boolean" && [100, 75, 50].indexOf(e.vitesse) >= 0
+            && ["normal", "toujours"].indexOf(e.coeur) >= 0;
     }
 
     function progressionBonne(p) {
@@ -192,7 +196,9 @@ TestCase {
                                     + '"defi":[{"nom":"DAY","score":5000,"niveau":3},{"nom":"TWO","score":50,"niveau":1}]}');
         var r = Stockage.lireReglages('{"crt":{"actif":false,"balayage":0.4,"lueur":1,"courbure":0,"masque":0.7,"vignette":0.1,'
                                       + '"affichage":"etirer"},"son":{"musique":0.2,"effets":0.6},"jeu":{"freePlay":false,'
-                                      + '"difficulte":2,"vies":5,"tirAuto":"non","secousse":false,"initiales":"K.9","langue":"pt-BR"}}');
+                                      + '"difficulte":2,"vies":5,"tirAuto":"non","secousse":false,"initiales":"K.9","langue":"pt-BR"},'
+                                      + '"entrainement":{"niveau":5,"depart":"boss","phase":2,"invincible":true,"vitesse":75,'
+                                      + '"coeur":"toujours"}}');
         var p = Stockage.lireProgression('{"niveauMax":4,"fini":true,"finiSansContinue":true,"bossVaincus":[2,1,4],'
                                          + '"ennemisVus":["esprit_ambre","jonque","anneau_boss"]}');
         var t = Succes.lire('{"debloques":{"BOSS_2":1767225600,"PREMIER_ENVOL":3},"stats":{"parties":12,"esprits":400,'

@@ -30,7 +30,8 @@ TestCase {
         compare(Stockage.ecrireReglages(r),
                 '{"crt":{"actif":true,"balayage":0.55,"lueur":0.3,"courbure":0.5,"masque":0.25,"vignette":0.25,"affichage":""},'
                 + '"son":{"musique":0.8,"effets":1},'
-                + '"jeu":{"freePlay":true,"difficulte":1,"vies":3,"tirAuto":"auto","secousse":true,"initiales":"FNL","langue":""}}');
+                + '"jeu":{"freePlay":true,"difficulte":1,"vies":3,"tirAuto":"auto","secousse":true,"initiales":"FNL","langue":""},'
+                + '"entrainement":{"niveau":1,"depart":"niveau","phase":0,"invincible":false,"vitesse":100,"coeur":"normal"}}');
         var p = Stockage.lireProgression("");
         compare(p.niveauMax, 0);
         compare(p.extras, { galerie: false, sonTest: false, crt: true, entrainement: false, caravane: false, lune: false });
@@ -130,9 +131,30 @@ TestCase {
         compare(Stockage.lireReglages('{"crt":{"balayage":0.4,"affichage":"etirer","actif":0}}').crt,
                 { actif: true, balayage: 0.4, lueur: 0.3, courbure: 0.5, masque: 0.25, vignette: 0.25, affichage: "etirer" });
         compare(Stockage.lireReglages('{"son":{"musique":1.01,"effets":0},"inconnu":1}').son, { musique: 0.8, effets: 0 });
-        compare(Object.keys(Stockage.lireReglages('{"inconnu":1}')), ["crt", "son", "jeu"]);
+        compare(Object.keys(Stockage.lireReglages('{"inconnu":1}')), ["crt", "son", "jeu", "entrainement"]);
         compare(Stockage.borne("0.4", 0, 1, 7), 7);
         compare(Stockage.borne(1, 0, 1, 7), 1);
+    }
+
+    // The practice choices, field by field: what is not one of the choices
+    // falls back to no aid.
+    function test_reglagesEntrainement_data() {
+        return [
+            { tag: "kept", e: { niveau: 4, depart: "boss", phase: 1, invincible: true, vitesse: 50, coeur: "toujours" },
+              lu: { niveau: 4, depart: "boss", phase: 1, invincible: true, vitesse: 50, coeur: "toujours" } },
+            { tag: "out of the choices", e: { niveau: 7, depart: "vague", phase: 3, invincible: 1, vitesse: 60, coeur: "" },
+              lu: { niveau: 1, depart: "niveau", phase: 0, invincible: false, vitesse: 100, coeur: "normal" } },
+            { tag: "texts and fractions", e: { niveau: "4", phase: 1.5, invincible: "true", vitesse: "75" },
+              lu: { niveau: 1, depart: "niveau", phase: 1, invincible: false, vitesse: 100, coeur: "normal" } },
+            { tag: "not a group", e: [4, "boss"],
+              lu: { niveau: 1, depart: "niveau", phase: 0, invincible: false, vitesse: 100, coeur: "normal" } }
+        ];
+    }
+    function test_reglagesEntrainement(d) {
+        var r = Stockage.lireReglages(JSON.stringify({ entrainement: d.e, jeu: { vies: 4 } }));
+        compare(r.entrainement, d.lu);
+        compare(r.jeu.vies, 4, "the other groups read as ever");
+        compare(Stockage.lireReglages(Stockage.ecrireReglages(r)), r);
     }
 
     function test_progression() {

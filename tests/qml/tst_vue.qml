@@ -3,6 +3,7 @@ import QtTest 1.0
 import "qrc:/app/moteur/stockage.js" as Stockage
 import "qrc:/app/moteur/partie.js" as Partie
 import "qrc:/app/borne/aides.js" as Aides
+import "qrc:/app/borne/vue.js" as Vue
 import "qrc:/app/i18n"
 
 // The cabinet view with its clock stopped: inputs routed, orders applied,
@@ -199,6 +200,51 @@ Item {
             Stockage.tableDefi(m.scores, v.b.jour);
             v.appliquer([{ sorte: "depart", mode: "defi", niveau: 2, difficulte: 1, vies: 3, graine: 9 }]);
             compare(v.jeu.record, 0, "a new day's table is empty");
+        }
+
+        // An aided practice game: the session gets its aids, the scene its
+        // marks, and the platform hears of nothing that would count.
+        function test_partieAidee_data() {
+            return [
+                { tag: "aided", aidee: true, coeur: "toujours", appels: [] },
+                { tag: "training without aids", aidee: false, coeur: "normal",
+                  appels: ["debutPartie:entrainement", "evenements:1"] }
+            ];
+        }
+        function test_partieAidee(d) {
+            auTitre();
+            e.plateforme.appels = [];
+            v.b.scene = "partie";
+            v.appliquer([{ sorte: "depart", mode: "entrainement", niveau: 2, difficulte: 1, vies: 3, graine: 5,
+                           aides: { depart: "boss", phase: 1, invincible: true }, vitesse: 50, coeur: d.coeur,
+                           aidee: d.aidee }]);
+            compare(v.jeu.partie.aides, { depart: "boss", phase: 1, invincible: true });
+            compare([v.jeu.pratique, v.jeu.coeurToujours], [d.aidee, d.coeur === "toujours"]);
+            v.jeu.aEmettre = [{ sorte: "vu", ennemi: "satellite" }];
+            v.pas();
+            compare(e.plateforme.appels, d.appels);
+            compare(e.memoire.progression.ennemisVus, ["satellite"], "the gallery still learns what was met");
+            v.appliquer([{ sorte: "demo", mode: "arcade", niveau: 1, graine: 3 }]);
+            compare([v.jeu.pratique, v.jeu.coeurToujours], [false, false]);
+        }
+
+        // Only the game of a slowed practice runs slow.
+        function test_vitesseDeLHorloge() {
+            auTitre();
+            compare(Vue.pasParSeconde(v), 60);
+            v.appliquer([{ sorte: "depart", mode: "entrainement", niveau: 1, difficulte: 1, vies: 3, graine: 5,
+                           aides: {}, vitesse: 75, coeur: "normal", aidee: true }]);
+            var cas = [["partie", 45], ["pause", 60], ["continue", 60], ["pratique", 60], ["modes", 60]];
+            for (var i = 0; i < cas.length; i++) {
+                v.b.scene = cas[i][0];
+                compare(Vue.pasParSeconde(v), cas[i][1], cas[i][0]);
+            }
+            v.appliquer([{ sorte: "depart", mode: "entrainement", niveau: 1, difficulte: 1, vies: 3, graine: 5,
+                           aides: {}, vitesse: 50, coeur: "normal", aidee: true }]);
+            v.b.scene = "partie";
+            compare(Vue.pasParSeconde(v), 30);
+            v.appliquer([{ sorte: "depart", mode: "arcade", niveau: 1, difficulte: 1, vies: 3, graine: 6 }]);
+            compare(Vue.pasParSeconde(v), 60, "the next game at full speed");
         }
 
         // After the credits' end the game is kept, hidden, until the tables.
