@@ -184,7 +184,8 @@ Verification verifierMagasin(const QString &chemin)
         const QByteArray valeur = texte.mid(l.egal + 1, l.fin - l.egal - 1);
         if (valeur.size() > borne(cle) || valeurTypee(valeur)) {
             garde += texte.mid(copieJusqua, l.debut - copieJusqua);
-            copieJusqua = l.fin;
+            // The line goes with its line end.
+            copieJusqua = l.fin + (texte.mid(l.fin, 2) == "\r\n" ? 2 : l.fin < texte.size() ? 1 : 0);
             ++retires;
         }
     }
