@@ -1,17 +1,23 @@
 # Writes the .qrc of the resource blob: the source files of app/ and hote/qml/
-# and the generated files of GEN, each under its path in the resource tree.
+# and the generated files of the GEN folders (separated by |) less those whose
+# path matches SANS, each under its path in the resource tree.
 # Written only when it changes, in sorted order, so the blob is reproducible.
 include("${CMAKE_CURRENT_LIST_DIR}/EcrireSiChange.cmake")
 file(GLOB_RECURSE fichiers RELATIVE "${SOURCE}" "${SOURCE}/app/*" "${SOURCE}/hote/qml/*")
-file(GLOB_RECURSE generes RELATIVE "${GEN}" "${GEN}/*")
 set(entrees "")
 foreach(f IN LISTS fichiers)
   if(NOT f MATCHES "(~|\\.swp|\\.orig)$")
     list(APPEND entrees "${f}|${SOURCE}/${f}")
   endif()
 endforeach()
-foreach(f IN LISTS generes)
-  list(APPEND entrees "${f}|${GEN}/${f}")
+string(REPLACE "|" ";" gens "${GEN}")
+foreach(gen IN LISTS gens)
+  file(GLOB_RECURSE generes RELATIVE "${gen}" "${gen}/*")
+  foreach(f IN LISTS generes)
+    if(NOT SANS OR NOT f MATCHES "${SANS}")
+      list(APPEND entrees "${f}|${gen}/${f}")
+    endif()
+  endforeach()
 endforeach()
 list(SORT entrees)
 set(texte "<RCC>\n  <qresource prefix=\"/\">\n")

@@ -34,8 +34,17 @@ function(fanalis_generer)
   set_property(GLOBAL APPEND PROPERTY FANALIS_ETAPES generation_${G_NOM})
 endfunction()
 
+# fanalis_ressources([GEN <folder>...] [SANS <regex>] [STAMPS <file>...])
+# The generated files are those of ${FANALIS_GEN}, or of the GEN folders (a
+# cross build takes them from a native build), less those matching SANS.
 function(fanalis_ressources)
+  cmake_parse_arguments(R "" "SANS" "GEN;STAMPS" ${ARGN})
   get_property(stamps GLOBAL PROPERTY FANALIS_GENERATIONS)
+  list(APPEND stamps ${R_STAMPS})
+  if(NOT R_GEN)
+    set(R_GEN "${FANALIS_GEN}")
+  endif()
+  string(REPLACE ";" "|" gens "${R_GEN}")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     "${CMAKE_SOURCE_DIR}/app/*" "${CMAKE_SOURCE_DIR}/hote/qml/*")
   set(qrc "${CMAKE_BINARY_DIR}/fanalis.qrc")
@@ -43,7 +52,7 @@ function(fanalis_ressources)
   add_custom_command(
     OUTPUT "${rcc}"
     COMMAND ${CMAKE_COMMAND}
-      -DSOURCE=${CMAKE_SOURCE_DIR} -DGEN=${FANALIS_GEN} -DQRC=${qrc}
+      -DSOURCE=${CMAKE_SOURCE_DIR} "-DGEN=${gens}" "-DSANS=${R_SANS}" -DQRC=${qrc}
       -P "${CMAKE_SOURCE_DIR}/cmake/EcrireQrc.cmake"
     COMMAND Qt5::rcc --binary -o "${rcc}" "${qrc}"
     DEPENDS ${sources} ${stamps} "${CMAKE_SOURCE_DIR}/cmake/EcrireQrc.cmake"

@@ -1,7 +1,6 @@
 #include "fournisseur.h"
 
-#include <QGamepad>
-#include <QGamepadManager>
+#include "manettes.h"
 
 namespace fanalis {
 
@@ -23,8 +22,7 @@ Fournisseur::Fournisseur(QObject *parent)
     : QObject(parent)
     , m_deck(qgetenv("SteamDeck") == "1")
 {
-    connect(QGamepadManager::instance(), &QGamepadManager::connectedGamepadsChanged, this,
-            &Fournisseur::detecterManette);
+    manettes::suivre(this, [this] { detecterManette(); });
     detecterManette();
 }
 
@@ -50,13 +48,7 @@ QString Fournisseur::manettePour(const QString &premier, bool deck)
 
 void Fournisseur::detecterManette()
 {
-    const QList<int> manettes = QGamepadManager::instance()->connectedGamepads();
-    QString premier;
-    if (!manettes.isEmpty()) {
-        QGamepad manette(manettes.first());
-        premier = manette.name().isNull() ? QStringLiteral("") : manette.name();
-    }
-    const QString valeur = manettePour(premier, m_deck);
+    const QString valeur = manettePour(manettes::premier(), m_deck);
     if (valeur != m_manette) {
         m_manette = valeur;
         emit manetteChanged();

@@ -4,8 +4,10 @@
 // the intervals and the jingle chains behave alike with `--muet`.
 // The music channel is two players: jingles play as Audio, loops as a
 // SoundEffect over WAV, because Audio leaves an audible gap at each turn of a
-// loop and SoundEffect does not. The players exist only while sound is on:
-// even silent, the multimedia library keeps reaching for the sound server.
+// loop and SoundEffect does not. While the announcer speaks, the music and
+// the effects give way to it by about 6 dB and come back smoothly. The
+// players exist only while sound is on: even silent, the multimedia library
+// keeps reaching for the sound server.
 import QtQuick 2.4
 import QtMultimedia 5.4
 import "catalogue.js" as Catalogue
@@ -57,6 +59,8 @@ Item {
         canal.stop();
         canal.source = prive.fichier(p);
         canal.play();
+        if (p.type === "voix")
+            prive.finVoix = t + p.duree * 1000;
     }
 
     function jouerMusique(id) {
@@ -134,6 +138,7 @@ Item {
         canaux.active = actif;
         if (!actif) {
             jingle = false;
+            prive.finVoix = 0;
         } else if (musique !== "") {
             var m = musique;
             musique = "";
@@ -145,6 +150,21 @@ Item {
 
     QtObject {
         id: prive
+
+        // Clock time at which the voice in course ends; 0 when none speaks.
+        property real finVoix: 0
+        // Gain of the music and the effects: lowered while a voice speaks.
+        property real retrait: 1.0
+
+        Behavior on retrait {
+            NumberAnimation { id: glissement }
+        }
+
+        // Quick to make room, slow to come back.
+        onFinVoixChanged: {
+            glissement.duration = finVoix > 0 ? 40 : 600;
+            retrait = finVoix > 0 ? 0.5 : 1.0;
+        }
 
         function maintenant() {
             return root.horloge ? root.horloge() : Date.now();
@@ -216,7 +236,7 @@ Item {
                 id: canalMusique
 
                 objectName: "musique"
-                volume: root.volumeMusique
+                volume: root.volumeMusique * prive.retrait
                 onStatusChanged: {
                     if (status === Audio.EndOfMedia)
                         prive.finJingle();
@@ -229,14 +249,25 @@ Item {
 
                 objectName: "boucle"
                 loops: SoundEffect.Infinite
-                volume: root.volumeMusique
+                volume: root.volumeMusique * prive.retrait
             }
 
             Audio { id: canalVoix; objectName: "voix"; volume: root.volumeBruitages }
-            Audio { id: effet0; objectName: "effet0"; volume: root.volumeBruitages }
-            Audio { id: effet1; objectName: "effet1"; volume: root.volumeBruitages }
-            Audio { id: effet2; objectName: "effet2"; volume: root.volumeBruitages }
-            Audio { id: effet3; objectName: "effet3"; volume: root.volumeBruitages }
+            Audio { id: effet0; objectName: "effet0"; volume: root.volumeBruitages * prive.retrait }
+            Audio { id: effet1; objectName: "effet1"; volume: root.volumeBruitages * prive.retrait }
+            Audio { id: effet2; objectName: "effet2"; volume: root.volumeBruitages * prive.retrait }
+            Audio { id: effet3; objectName: "effet3"; volume: root.volumeBruitages * prive.retrait }
+        }
+    }
+
+    // The voice's time is up: the others come back.
+    Timer {
+        interval: 50
+        repeat: true
+        running: prive.finVoix > 0
+        onTriggered: {
+            if (prive.maintenant() >= prive.finVoix)
+                prive.finVoix = 0;
         }
     }
 

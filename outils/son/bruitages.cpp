@@ -24,11 +24,14 @@ void arpege(Tampon &t, Hasard &h, double debut, double pas, std::initializer_lis
 
 const std::map<std::string, std::function<void(Tampon &, Hasard &, double)>> BRUITAGES = {
     {"credit", [](Tampon &t, Hasard &h, double) {
-        // The classic two-step coin, over the clink of metal.
-        jouerNote(t, {0.0, 0.07, 83, 0.35, P::Carre}, h);
-        jouerNote(t, {0.07, 0.7, 88, 0.35, P::Carre}, h);
-        cloche(t, 0.0, 100, 0.25, 0.6);
-        kane(t, 0.0, 0.3, h);
+        // A coin dropped into the cabinet: it strikes the slot's metal, rolls
+        // a moment and lands in the box, which answers with two temple bells.
+        kane(t, 0.0, 0.35, h);
+        crepitement(t, 0.03, 0.12, 400, 0.12, h);
+        claveBois(t, 0.16, 0.3, 0.7);
+        cloche(t, 0.18, 95, 0.3, 0.5);
+        cloche(t, 0.27, 100, 0.3, 0.9);
+        jouerNote(t, {0.27, 0.25, 88, 0.06, P::Pulse12, 0.15}, h);
     }},
     {"depart", [](Tampon &t, Hasard &h, double) {
         souffle(t, 0.0, 1.7, 300, 4000, 1.2, h);
@@ -45,8 +48,13 @@ const std::map<std::string, std::function<void(Tampon &, Hasard &, double)>> BRU
         cloche(t, 0.07, 98, 0.2, 0.5);
     }},
     {"refus", [](Tampon &t, Hasard &h, double) {
-        jouerNote(t, {0.0, 0.14, 46, 0.35, P::Carre}, h);
-        jouerNote(t, {0.18, 0.3, 42, 0.35, P::Carre, 0.0, -1.0}, h);
+        // Not now: two dull knocks on a temple block and a small gong muffled
+        // by the hand, falling; a low pluck a semitone off its neighbour.
+        claveBois(t, 0.0, 0.5, 0.42);
+        claveBois(t, 0.13, 0.45, 0.38);
+        gong(t, 0.13, 0.6, 0.45, 190, -2.0);
+        jouerNote(t, {0.13, 0.2, 47, 0.3, P::Koto}, h);
+        jouerNote(t, {0.14, 0.2, 48, 0.25, P::Koto}, h);
     }},
     {"code", [](Tampon &t, Hasard &h, double) {
         arpege(t, h, 0.0, 0.07, {72, 76, 79, 84, 88, 91, 96}, 0.25, P::Pulse12);
@@ -98,10 +106,14 @@ const std::map<std::string, std::function<void(Tampon &, Hasard &, double)>> BRU
         souffle(t, 0.0, 0.9, 2000, 9000, 0.12, h);
     }},
     {"petard_gagne", [](Tampon &t, Hasard &h, double) {
+        // A giant firecracker tucked into the kite: a fuse that hisses and
+        // catches, a drum knock, and a rising pluck and bell to say it is yours.
         souffle(t, 0.0, 0.3, 3000, 5000, 0.4, h);
-        jouerNote(t, {0.05, 0.1, 67, 0.3, P::Carre}, h);
-        jouerNote(t, {0.18, 0.4, 74, 0.3, P::Carre, 0.1}, h);
+        crepitement(t, 0.0, 0.25, 300, 0.12, h);
         taiko(t, 0.18, 0.4, h, 1.3);
+        jouerNote(t, {0.05, 0.12, 67, 0.35, P::Koto}, h);
+        jouerNote(t, {0.18, 0.4, 74, 0.4, P::Koto}, h);
+        cloche(t, 0.18, 86, 0.2, 0.6);
     }},
     {"vie", [](Tampon &t, Hasard &h, double) {
         arpege(t, h, 0.0, 0.1, {76, 79, 88, 84, 86, 91}, 0.28, P::Pulse25);
@@ -119,15 +131,26 @@ const std::map<std::string, std::function<void(Tampon &, Hasard &, double)>> BRU
         cloche(t, 0.85, 96, 0.25, 0.4);
     }},
     {"chaine_perdue", [](Tampon &t, Hasard &h, double) {
-        jouerNote(t, {0.0, 0.14, 74, 0.3, P::Pulse25}, h);
-        jouerNote(t, {0.17, 0.3, 70, 0.3, P::Pulse25, 0.0, -2}, h);
+        // The chain's lanterns go out: their chime steps down the scale and
+        // fades, each one snuffed with a breath and a fizzle.
+        const double notes[3] = {91, 86, 81};
+        for (int k = 0; k < 3; k++) {
+            cloche(t, k * 0.11, notes[k], 0.3 * (1.0 - 0.25 * k), 0.45 - 0.08 * k);
+            souffle(t, k * 0.11 + 0.02, 0.12, 4000, 900, 0.25, h);
+        }
+        crepitement(t, 0.3, 0.3, 120, 0.08, h);
     }},
     {"alerte", [](Tampon &t, Hasard &h, double) {
-        // Three rounds of a two-tone siren over a drum, then the gong.
+        // Three rounds of a two-tone horn call, nasal reed over a lower
+        // octave, each over a drum and a cymbal clash, then the gong.
         for (int k = 0; k < 3; k++) {
-            jouerNote(t, {k * 0.6, 0.28, 81, 0.28, P::Carre}, h);
-            jouerNote(t, {k * 0.6 + 0.3, 0.28, 76, 0.28, P::Carre}, h);
+            for (int d = 0; d < 2; d++) {
+                const double note = d == 0 ? 81 : 76, debut = k * 0.6 + d * 0.3;
+                jouerNote(t, {debut, 0.28, note, 0.22, P::Pulse12, 0.15, 0.3}, h);
+                jouerNote(t, {debut, 0.28, note - 12, 0.18, P::Pulse25, 0.15}, h);
+            }
             taiko(t, k * 0.6, 0.5, h, 0.8);
+            cymbales(t, k * 0.6, 0.2, 0.12, h);
         }
         gong(t, 1.8, 1.0, 0.97, 110);
     }},

@@ -1,7 +1,9 @@
 // The sound tool: reads the rows of the track catalogue, composes and renders
 // every track at its catalogue length on all cores, levels it and writes it
 // into the resource tree: the loops as WAV, everything else as Ogg Vorbis.
-//   sons <catalogue.js> <output folder>
+// Given a third folder, it also writes there every track that is not a loop
+// as plain 16-bit WAV: the source of the other systems' formats (MP3).
+//   sons <catalogue.js> <output folder> [<PCM folder>]
 #include "synthe.h"
 
 #include <vorbis/vorbisenc.h>
@@ -11,6 +13,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <thread>
@@ -35,21 +38,45 @@ std::vector<Rangee> lireCatalogue(const std::string &chemin)
     return r;
 }
 
-// Level of each kind (RMS, linear) so that effects, voices and music sit
-// together; peaks are bent under PLAFOND.
-double niveauDe(const std::string &type)
+// Loudness of each recording (LUFS, one channel). Music by its whole length:
+// the loops sit at -18 and the jingles a little over them. Voices and effects
+// by their loudest 400 ms: the announcer on top of everything it starts with,
+// the kills in order of size, the held fire low enough to be a texture.
+// The true peak of each (dBTP) leaves the mix its headroom, and the encoder
+// room for its ringing: the music plays alone on its channel, the voice and
+// the four effect channels sum over it.
+struct Niveau {
+    son::Mesure mesure;
+    double cible, plafond;
+};
+const std::map<std::string, double> EFFETS = {
+    {"credit", -19}, {"depart", -19}, {"curseur", -24}, {"valide", -21}, {"refus", -21},
+    {"code", -19}, {"decompte", -20}, {"tir", -32}, {"impact", -28}, {"esprit", -24},
+    {"dragon", -21}, {"petard_geant", -16}, {"petite", -25}, {"perle", -20}, {"petard_gagne", -20},
+    {"vie", -18}, {"touche", -18}, {"reapparition", -21}, {"chaine_perdue", -22}, {"alerte", -18},
+    {"phase", -19}, {"boss_detruit", -17}, {"boss_fuite", -20},
+};
+Niveau niveauDe(const Rangee &r)
 {
-    if (type == "musique" || type == "jingle")
-        return 0.13;
-    if (type == "voix")
-        return 0.16;
-    return 0.14;
+    if (r.type == "musique")
+        return {son::Mesure::Integree, -18.0, -5.0};
+    if (r.type == "jingle")
+        return {son::Mesure::Integree, -17.0, -4.0};
+    if (r.type == "voix")
+        return {son::Mesure::Momentanee, -13.2, -3.5};
+    const std::string lanterne = "lanterne_";
+    if (r.id.compare(0, lanterne.size(), lanterne) == 0) // a little brighter as the chain grows
+        return {son::Mesure::Momentanee, -23.0 + 0.2 * (std::stoi(r.id.substr(lanterne.size())) - 1), -7.0};
+    const auto it = EFFETS.find(r.id);
+    if (it == EFFETS.end())
+        throw std::runtime_error("no level for " + r.id);
+    return {son::Mesure::Momentanee, it->second, -7.0};
 }
+
 // The loops play through the low-latency sound-effect path, which loops
 // without a gap but takes plain PCM: 16-bit WAV at 24 kHz keeps them at a
 // tenth of the size of CD rate while the band stays above 11 kHz.
 constexpr int TAUX_BOUCLE = 24000;
-constexpr double PLAFOND = 0.8; // -1.9 dBFS, room for the encoder's overshoot
 // Vorbis quality (-0.1..1): about 64 kbit/s mono, clean for this material.
 constexpr float QUALITE = 0.2f;
 
@@ -96,7 +123,7 @@ void ecrireWav(const std::string &chemin, const std::vector<float> &s)
         throw std::runtime_error("cannot write " + chemin);
 }
 
-void ecrireOgg(const std::string &chemin, const std::string &id, const std::vector<float> &s)
+std::string encoderOgg(const std::string &id, const std::vector<float> &s)
 {
     vorbis_info vi;
     vorbis_info_init(&vi);
@@ -112,10 +139,10 @@ void ecrireOgg(const std::string &chemin, const std::string &id, const std::vect
     ogg_stream_state os;
     ogg_stream_init(&os, static_cast<int>(empreinte(id) & 0x7fffffff)); // fixed serial: same bytes every build
 
-    std::ofstream sortie(chemin, std::ios::binary);
+    std::string sortie;
     auto ecrirePage = [&sortie](const ogg_page &og) {
-        sortie.write(reinterpret_cast<const char *>(og.header), og.header_len);
-        sortie.write(reinterpret_cast<const char *>(og.body), og.body_len);
+        sortie.append(reinterpret_cast<const char *>(og.header), static_cast<size_t>(og.header_len));
+        sortie.append(reinterpret_cast<const char *>(og.body), static_cast<size_t>(og.body_len));
     };
     ogg_packet entete, commentaire, livre;
     vorbis_analysis_headerout(&vd, &vc, &entete, &commentaire, &livre);
@@ -160,6 +187,13 @@ void ecrireOgg(const std::string &chemin, const std::string &id, const std::vect
     vorbis_dsp_clear(&vd);
     vorbis_comment_clear(&vc);
     vorbis_info_clear(&vi);
+    return sortie;
+}
+
+void ecrireOgg(const std::string &chemin, const std::string &id, const std::vector<float> &s)
+{
+    std::ofstream sortie(chemin, std::ios::binary);
+    sortie << encoderOgg(id, s);
     if (!sortie)
         throw std::runtime_error("cannot write " + chemin);
 }
@@ -177,8 +211,8 @@ son::Tampon composer(const Rangee &r)
 
 int main(int argc, char **argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: sons <catalogue.js> <output folder>\n";
+    if (argc != 3 && argc != 4) {
+        std::cerr << "usage: sons <catalogue.js> <output folder> [<PCM folder>]\n";
         return 2;
     }
     const std::vector<Rangee> rangees = lireCatalogue(argv[1]);
@@ -188,8 +222,13 @@ int main(int argc, char **argv)
     }
     const std::string dossier = argv[2];
     // A fresh folder: no file of an earlier format lingers in the resources.
-    std::filesystem::remove_all(dossier);
-    std::filesystem::create_directories(dossier);
+    const std::string dossierPcm = argc == 4 ? argv[3] : "";
+    for (const std::string &d : {dossier, dossierPcm}) {
+        if (d.empty())
+            continue;
+        std::filesystem::remove_all(d);
+        std::filesystem::create_directories(d);
+    }
     std::atomic<size_t> suivant{0};
     std::atomic<bool> echec{false};
     auto ouvrier = [&]() {
@@ -199,11 +238,14 @@ int main(int argc, char **argv)
                 const bool boucle = r.type == "musique";
                 son::TAUX = boucle ? TAUX_BOUCLE : 44100;
                 son::Tampon t = composer(r);
-                son::niveler(t, niveauDe(r.type), PLAFOND);
+                const Niveau niveau = niveauDe(r);
+                son::niveler(t, niveau.mesure, niveau.cible, niveau.plafond);
                 if (boucle)
                     ecrireWav(dossier + "/" + r.id + ".wav", t.s);
                 else
                     ecrireOgg(dossier + "/" + r.id + ".ogg", r.id, t.s);
+                if (!boucle && !dossierPcm.empty())
+                    ecrireWav(dossierPcm + "/" + r.id + ".wav", t.s);
             } catch (const std::exception &e) {
                 std::cerr << "sons: " << r.id << ": " << e.what() << "\n";
                 echec = true;

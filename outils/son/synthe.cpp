@@ -1,7 +1,9 @@
 // Sound primitives: oscillators, drums, bells, noises and the final levelling.
 #include "synthe.h"
+#include "sonie.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace son {
 
@@ -27,9 +29,11 @@ double blep(double t, double dt)
     return 0.0;
 }
 
+// Centred: the mean of a pulse of this width is taken off, so a narrow pulse
+// carries no DC.
 double impulsion(double ph, double dt, double largeur)
 {
-    double v = ph < largeur ? 1.0 : -1.0;
+    double v = (ph < largeur ? 1.0 : -1.0) - (2.0 * largeur - 1.0);
     v += blep(ph, dt);
     double q = ph + 1.0 - largeur;
     q -= std::floor(q);
@@ -40,6 +44,16 @@ double impulsion(double ph, double dt, double largeur)
 long echantillon(double secondes)
 {
     return std::lround(secondes * TAUX);
+}
+
+// Adds one voice to the track through a DC-blocking high-pass, so that no
+// voice leaves an offset or a rumble under the others.
+void poser(Tampon &t, long debut, std::vector<float> &voix)
+{
+    voix.resize(voix.size() + static_cast<size_t>(0.03 * TAUX), 0.f); // room for the filter's tail
+    sonie::passeHaut(voix, TAUX, COUPURE_CONTINU, false);
+    for (size_t i = 0; i < voix.size(); i++)
+        t.ajouter(debut + static_cast<long>(i), voix[i]);
 }
 
 // A plucked string (Karplus-Strong) from a burst of seeded noise.
@@ -53,9 +67,9 @@ void corde(Tampon &t, const Note &n, Hasard &h)
         lisse = 0.5 * lisse + 0.5 * h.bruit();
         v = lisse;
     }
-    const long debut = echantillon(n.debut);
     const long total = echantillon(n.duree + 0.6);
     const long etouffe = echantillon(n.duree + 0.15);
+    std::vector<float> voix(static_cast<size_t>(total));
     size_t k = 0;
     for (long i = 0; i < total; i++) {
         const size_t suivant = (k + 1) % ligne.size();
@@ -64,8 +78,9 @@ void corde(Tampon &t, const Note &n, Hasard &h)
         ligne[k] = amorti * 0.5 * (v + ligne[suivant]);
         k = suivant;
         double attaque = std::min(1.0, i / 40.0);
-        t.ajouter(debut + i, v * n.volume * attaque);
+        voix[static_cast<size_t>(i)] = static_cast<float>(v * n.volume * attaque);
     }
+    poser(t, echantillon(n.debut), voix);
 }
 
 } // namespace
@@ -77,11 +92,14 @@ void jouerNote(Tampon &t, const Note &n, Hasard &h)
         return;
     }
     const bool cloche = n.timbre == Timbre::Cloche;
-    const double attaque = n.timbre == Timbre::Flute ? 0.03 : 0.004;
-    const double relache = cloche ? 0.8 : (n.timbre == Timbre::Flute ? 0.08 : 0.05);
-    const long debut = echantillon(n.debut);
+    const bool souple = n.timbre == Timbre::Flute || n.timbre == Timbre::Orgue || n.timbre == Timbre::Erhu;
+    const double attaque = n.timbre == Timbre::Orgue ? 0.09 : n.timbre == Timbre::Erhu ? 0.05 : souple ? 0.03 : 0.004;
+    const double relache = cloche ? 0.8 : (souple ? 0.1 : 0.05);
+    // The fiddle's body: a broad resonance and no sizzle.
+    sonie::Biquad caisse = sonie::pointeBiquad(TAUX, 1100.0, 0.8, 6.0), doux = sonie::passeBasBiquad(TAUX, 3500.0);
     const long total = echantillon(n.duree + relache);
     const long tenue = echantillon(n.duree);
+    std::vector<float> voix(static_cast<size_t>(total));
     double ph = 0.0, phm = 0.0, souffle = 0.0;
     for (long i = 0; i < total; i++) {
         const double s = static_cast<double>(i) / TAUX;
@@ -117,12 +135,26 @@ void jouerNote(Tampon &t, const Note &n, Hasard &h)
             phm -= std::floor(phm);
             break;
         }
+        case Timbre::Orgue:
+            // Reeds beat a little against a second set tuned a hair apart.
+            v = 0.6 * std::sin(2.0 * PI * ph) + 0.35 * std::sin(4.0 * PI * ph) + 0.25 * std::sin(6.0 * PI * ph)
+                + 0.12 * std::sin(8.0 * PI * ph) + 0.3 * std::sin(2.0 * PI * phm);
+            phm += dt * 1.003;
+            phm -= std::floor(phm);
+            break;
+        case Timbre::Erhu: {
+            double scie = 2.0 * ph - 1.0 - blep(ph, dt);
+            scie += 0.05 * h.bruit(); // the bow's rosin
+            v = 0.5 * doux(caisse(scie));
+            break;
+        }
         case Timbre::Koto: break;
         }
-        t.ajouter(debut + i, v * env * n.volume);
+        voix[static_cast<size_t>(i)] = static_cast<float>(v * env * n.volume);
         ph += dt;
         ph -= std::floor(ph);
     }
+    poser(t, echantillon(n.debut), voix);
 }
 
 void taiko(Tampon &t, double debut, double volume, Hasard &h, double hauteur)
@@ -169,23 +201,55 @@ void claveBois(Tampon &t, double debut, double volume, double hauteur)
     }
 }
 
-void gong(Tampon &t, double debut, double volume, double duree, double fondamentale)
+void gong(Tampon &t, double debut, double volume, double duree, double fondamentale, double glisse)
 {
     static const double partiels[][3] = {
         // ratio, level, decay speed
         {1.0, 1.0, 1.0}, {1.483, 0.6, 1.3}, {1.932, 0.5, 1.7}, {2.546, 0.35, 2.2},
         {2.966, 0.3, 2.6}, {3.720, 0.2, 3.5}, {4.431, 0.15, 4.5}, {5.31, 0.1, 6.0}};
     const long d = echantillon(debut), n = echantillon(duree);
+    double phases[8] = {};
     for (long i = 0; i < n; i++) {
         const double s = static_cast<double>(i) / TAUX;
+        const double courbe = std::pow(2.0, glisse * (1.0 - std::exp(-3.0 * s / duree)) / 12.0);
         double v = 0.0;
-        for (const auto &p : partiels) {
+        for (int k = 0; k < 8; k++) {
+            const auto &p = partiels[k];
             // A slow wobble of the pitch gives the gong its shimmer.
-            const double f = fondamentale * p[0] * (1.0 + 0.002 * std::sin(2.0 * PI * 0.7 * s * p[0]));
-            v += p[1] * std::sin(2.0 * PI * f * s) * std::exp(-s * p[2] * 3.0 / duree);
+            const double f = fondamentale * courbe * p[0] * (1.0 + 0.002 * std::sin(2.0 * PI * 0.7 * s * p[0]));
+            if (f >= 0.45 * TAUX)
+                continue;
+            phases[k] += f / TAUX;
+            phases[k] -= std::floor(phases[k]);
+            v += p[1] * std::sin(2.0 * PI * phases[k]) * std::exp(-s * p[2] * 3.0 / duree);
         }
         const double fin = std::min(1.0, (n - i) / (0.05 * TAUX));
         t.ajouter(d + i, volume * 0.35 * v * std::min(1.0, i / 200.0) * fin);
+    }
+}
+
+void cymbales(Tampon &t, double debut, double volume, double duree, Hasard &h)
+{
+    // Six detuned square partials, as in metal that does not ring true, over
+    // noise; both high-passed so only the sizzle and the clang are left.
+    static const double partiels[6] = {587.0, 845.0, 1031.0, 1367.0, 1735.0, 2452.0};
+    const long d = echantillon(debut), n = echantillon(duree + 0.05);
+    double ph[6] = {};
+    sonie::Biquad haut1 = sonie::passeHautBiquad(TAUX, 2500.0), haut2 = sonie::passeHautBiquad(TAUX, 2500.0);
+    sonie::Biquad corps = sonie::pointeBiquad(TAUX, 4200.0, 1.5, 6.0);
+    for (long i = 0; i < n; i++) {
+        const double s = static_cast<double>(i) / TAUX;
+        double v = 0.0;
+        for (int k = 0; k < 6; k++) {
+            ph[k] += partiels[k] / TAUX;
+            ph[k] -= std::floor(ph[k]);
+            v += ph[k] < 0.5 ? 0.15 : -0.15;
+        }
+        v += 0.6 * h.bruit();
+        v = corps(haut2(haut1(v)));
+        const double env = std::min(1.0, i / 30.0) * (0.35 * std::exp(-s * 40.0) + 0.65 * std::exp(-s * 3.0 / duree));
+        const double fin = s > duree ? std::max(0.0, 1.0 - (s - duree) / 0.05) : 1.0;
+        t.ajouter(d + i, volume * v * env * fin);
     }
 }
 
@@ -251,7 +315,8 @@ void souffle(Tampon &t, double debut, double duree, double f0, double f1, double
     for (long i = 0; i < n; i++) {
         const double u = static_cast<double>(i) / n;
         const double f = f0 * std::pow(f1 / f0, u);
-        const double g = 2.0 * std::sin(PI * std::min(f, 8000.0) / TAUX);
+        // This filter holds steady only below a sixth of the rate.
+        const double g = 2.0 * std::sin(PI * std::min({f, 8000.0, TAUX / 6.0}) / TAUX);
         const double x = h.bruit();
         lp += g * bp;
         bp += g * (x - lp - 0.5 * bp);
@@ -285,25 +350,83 @@ void echo(Tampon &t, double retard, double retour, double melange)
         t.s[i] += static_cast<float>(melange * humide[i]);
 }
 
-void niveler(Tampon &t, double rms, double plafond)
+namespace {
+
+// Holds every true peak under `plafond` (linear): the gain each sample needs,
+// taken as the least over a look-ahead on both sides, released slowly and
+// smoothed over less than the look-ahead, so it never rises above what any
+// sample needs and never moves abruptly.
+std::vector<float> limiter(const std::vector<float> &s, bool boucle, double plafond)
 {
+    const std::vector<float> cretes = sonie::cretesVraies(s, boucle);
+    const long n = static_cast<long>(s.size()), avance = std::max(1L, echantillon(0.002));
+    auto a = [&](long i) { return static_cast<size_t>(boucle ? ((i % n) + n) % n : std::clamp(i, 0L, n - 1)); };
+    std::vector<double> requis(s.size());
+    for (size_t i = 0; i < requis.size(); i++)
+        requis[i] = cretes[i] > plafond ? plafond / cretes[i] : 1.0;
+    // Least over [i - avance, i + avance], by a monotone queue.
+    std::vector<double> moindre(s.size());
+    std::deque<long> file;
+    for (long j = -avance; j < n + avance; j++) {
+        while (!file.empty() && requis[a(file.back())] >= requis[a(j)])
+            file.pop_back();
+        file.push_back(j);
+        const long i = j - avance;
+        if (i < 0)
+            continue;
+        while (file.front() < i - avance)
+            file.pop_front();
+        moindre[static_cast<size_t>(i)] = requis[a(file.front())];
+    }
+    const double retour = 1.0 - std::exp(-1.0 / (0.08 * TAUX));
+    std::vector<double> gain(s.size());
+    double g = 1.0;
+    for (int tour = 0; tour < (boucle ? 2 : 1); tour++)
+        for (size_t i = 0; i < gain.size(); i++) {
+            g = std::min(moindre[i], g + (1.0 - g) * retour);
+            gain[i] = g;
+        }
+    const long demi = avance / 2;
     double somme = 0.0;
-    for (float v : t.s)
-        somme += static_cast<double>(v) * v;
-    const double actuel = std::sqrt(somme / std::max<size_t>(1, t.s.size()));
-    double crete = 0.0;
-    for (float v : t.s)
-        crete = std::max(crete, static_cast<double>(std::fabs(v)));
-    // Towards the wanted RMS, but never more than a light squeeze of the
-    // peaks: short bangs stay punchy instead of being flattened.
-    const double gain = actuel > 0.0 ? std::min(rms / actuel, 1.3 * plafond / crete) : 1.0;
-    const double genou = 0.5 * plafond, reste = plafond - genou;
-    for (float &v : t.s) {
-        double x = v * gain;
-        const double a = std::fabs(x);
-        if (a > genou)
-            x = std::copysign(genou + reste * std::tanh((a - genou) / reste), x);
-        v = static_cast<float>(x);
+    for (long k = -demi; k <= demi; k++)
+        somme += gain[a(k)];
+    std::vector<float> sortie(s.size());
+    for (long i = 0; i < n; i++) {
+        sortie[static_cast<size_t>(i)] = static_cast<float>(s[static_cast<size_t>(i)] * somme / (2 * demi + 1));
+        somme += gain[a(i + demi + 1)] - gain[a(i - demi)];
+    }
+    return sortie;
+}
+
+} // namespace
+
+void niveler(Tampon &t, Mesure mesure, double cible, double plafond)
+{
+    sonie::passeHaut(t.s, TAUX, COUPURE_CONTINU, t.boucle);
+    const std::vector<float> brut = t.s;
+    // Loudness (LUFS) of the track raised by `gain` dB and limited.
+    auto essayer = [&](double gain) {
+        std::vector<float> s = brut;
+        const float g = static_cast<float>(sonie::depuisDb(gain));
+        for (float &v : s)
+            v *= g;
+        t.s = limiter(s, t.boucle, sonie::depuisDb(plafond));
+        const sonie::Mesures m = sonie::mesurerSonie(t.s, TAUX, t.boucle);
+        return mesure == Mesure::Integree ? m.integree : m.momentanee;
+    };
+    // The limiter takes loudness off as the gain grows: the gain is found by
+    // secants from the unlimited guess, which a few rounds settle.
+    const sonie::Mesures m = sonie::mesurerSonie(brut, TAUX, t.boucle);
+    double g0 = cible - (mesure == Mesure::Integree ? m.integree : m.momentanee), l0 = essayer(g0);
+    if (std::fabs(cible - l0) < 0.05)
+        return;
+    double g1 = g0 + (cible - l0), l1 = essayer(g1);
+    for (int tour = 0; tour < 6 && std::fabs(cible - l1) >= 0.05; tour++) {
+        const double pente = std::clamp((l1 - l0) / (g1 - g0), 0.05, 1.0);
+        g0 = g1;
+        l0 = l1;
+        g1 = g0 + (cible - l0) / pente;
+        l1 = essayer(g1);
     }
 }
 

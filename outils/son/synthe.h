@@ -56,7 +56,8 @@ struct Hasard {
 
 double frequence(double midi);
 
-enum class Timbre { Pulse25, Pulse12, Carre, Triangle, Flute, Koto, Cloche, Sinus };
+// Orgue: a mouth organ's reeds, held chords; Erhu: a bowed two-string fiddle.
+enum class Timbre { Pulse25, Pulse12, Carre, Triangle, Flute, Koto, Cloche, Sinus, Orgue, Erhu };
 
 // One note: start and length in seconds, midi pitch (fractional allowed),
 // volume, with a short release after its length.
@@ -72,7 +73,12 @@ void jouerNote(Tampon &t, const Note &n, Hasard &h);
 void taiko(Tampon &t, double debut, double volume, Hasard &h, double hauteur = 1.0);
 void shime(Tampon &t, double debut, double volume, Hasard &h);
 void claveBois(Tampon &t, double debut, double volume, double hauteur = 1.0);
-void gong(Tampon &t, double debut, double volume, double duree, double fondamentale = 90.0);
+// A gong; `glisse` semitones of pitch bend over its length (the opera gong
+// falls as it rings, the small one of the dragon dance rises).
+void gong(Tampon &t, double debut, double volume, double duree, double fondamentale = 90.0, double glisse = 0.0);
+// Hand cymbals struck together: a clash of inharmonic metal, choked short
+// (`duree` about 0.1 s) or left to ring.
+void cymbales(Tampon &t, double debut, double volume, double duree, Hasard &h);
 void kane(Tampon &t, double debut, double volume, Hasard &h);
 void charleston(Tampon &t, double debut, double volume, Hasard &h, double duree = 0.04);
 void crepitement(Tampon &t, double debut, double duree, double densite, double volume, Hasard &h);
@@ -84,9 +90,14 @@ void cloche(Tampon &t, double debut, double hauteur, double volume, double duree
 // Feedback echo over the whole buffer (twice round for loops, so the seam
 // carries the echoes of the end).
 void echo(Tampon &t, double retard, double retour, double melange);
-// Scales the track to the wanted RMS, then bends the peaks softly under
-// `plafond` (linear) so that nothing reaches full scale.
-void niveler(Tampon &t, double rms, double plafond);
+// How a track's loudness is read: over its whole length (music, voices) or
+// at its loudest 400 ms (what the ear compares at a hit).
+enum class Mesure { Integree, Momentanee };
+// Takes the DC and the rumble out, brings the track to `cible` LUFS by its
+// measure and holds its true peak under `plafond` dBTP.
+void niveler(Tampon &t, Mesure mesure, double cible, double plafond);
+// High-pass (Hz) of every voice and of every finished track.
+constexpr double COUPURE_CONTINU = 25.0;
 // Fades the last `secondes` of a one-shot track to silence.
 void finir(Tampon &t, double secondes);
 

@@ -1,12 +1,15 @@
-// The announcer: espeak-ng speaks each word at build time, then the voice is
-// lowered, filtered to the band of a cabinet speaker, driven into a warm
-// saturation, doubled and given the echo of a festival square.
+// The announcer: espeak-ng speaks each word at build time in a low voice,
+// then it is given chest and presence, evened by a gentle compressor
+// and set in a small hall with the far echo of a festival square. Nothing
+// distorts or doubles it: every word must stay clear over the fight.
+#include "sonie.h"
 #include "synthe.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <map>
 #include <stdexcept>
+#include <cmath>
 
 namespace son {
 namespace {
@@ -25,7 +28,7 @@ const std::map<std::string, Parole> PAROLES = {
 // espeak-ng's WAV on its standard output, as samples at its own rate.
 std::vector<double> parler(const Parole &p, int &taux)
 {
-    const std::string commande = std::string("espeak-ng -v en-us+announcer -p 35 -s ") + std::to_string(p.vitesse)
+    const std::string commande = std::string("espeak-ng -v en-us+paul -p 30 -s ") + std::to_string(p.vitesse)
         + " --stdout \"" + p.mot + "\"";
     FILE *f = popen(commande.c_str(), "r");
     if (!f)
@@ -54,6 +57,56 @@ std::vector<double> parler(const Parole &p, int &taux)
     return std::vector<double>(s.begin() + a, s.begin() + b);
 }
 
+
+// Evens the syllables: above the threshold (below the word's own peak) the
+// level rises at a third of its rate; fast attack, unhurried release.
+void comprimer(std::vector<double> &v)
+{
+    double crete = 0.0;
+    for (double x : v)
+        crete = std::max(crete, std::fabs(x));
+    const double seuil = sonie::versDb(crete) - 22.0, rapport = 4.0;
+    const double attaque = 1.0 - std::exp(-1.0 / (0.001 * TAUX)), relache = 1.0 - std::exp(-1.0 / (0.08 * TAUX));
+    double enveloppe = 0.0;
+    for (double &x : v) {
+        const double a = std::fabs(x);
+        enveloppe += (a > enveloppe ? attaque : relache) * (a - enveloppe);
+        const double exces = sonie::versDb(enveloppe) - seuil;
+        if (exces > 0.0)
+            x *= sonie::depuisDb(-exces * (1.0 - 1.0 / rapport));
+    }
+}
+
+// A small hall: four damped combs in parallel, then two all-passes that
+// spread their echoes into a tail.
+std::vector<double> salle(const std::vector<double> &v, size_t longueur)
+{
+    std::vector<double> humide(longueur, 0.0);
+    for (double retard : {0.0297, 0.0371, 0.0411, 0.0437}) {
+        const size_t d = static_cast<size_t>(retard * TAUX);
+        double amorti = 0.0;
+        std::vector<double> ligne(longueur, 0.0);
+        for (size_t i = 0; i < longueur; i++) {
+            const double x = i < v.size() ? v[i] : 0.0;
+            const double retour = i >= d ? ligne[i - d] : 0.0;
+            amorti += 0.45 * (retour - amorti);
+            ligne[i] = x + 0.72 * amorti;
+            humide[i] += 0.25 * retour;
+        }
+    }
+    for (double retard : {0.005, 0.0017}) {
+        const size_t d = static_cast<size_t>(retard * TAUX);
+        std::vector<double> sortie(longueur, 0.0);
+        for (size_t i = 0; i < longueur; i++) {
+            const double passe = i >= d ? sortie[i - d] : 0.0;
+            const double entree = i >= d ? humide[i - d] : 0.0;
+            sortie[i] = -0.6 * humide[i] + entree + 0.6 * passe;
+        }
+        humide = sortie;
+    }
+    return humide;
+}
+
 } // namespace
 
 Tampon composerVoix(const std::string &id, double duree)
@@ -64,16 +117,19 @@ Tampon composerVoix(const std::string &id, double duree)
     int taux = 22050;
     const std::vector<double> brut = parler(it->second, taux);
 
-    // Lower the voice by reading it slower; faster again if the word would
-    // not leave room for its echo.
-    const double debut = 0.02, place = duree - 0.35 - debut;
-    double lent = 0.87;
+    // Read faster if the word would not leave room for its echo. The voice is
+    // lowered by espeak-ng itself: slowing the reading down would lower its
+    // formants too, and the words would blur.
+    const double debut = 0.04, place = duree - 0.35 - debut;
     const double longueur = brut.size() / static_cast<double>(taux);
-    if (longueur / lent > place)
-        lent = longueur / place;
+    const double lent = std::max(1.0, longueur / place);
 
-    Tampon t(duree, false);
-    double passeHaut = 0.0, bas1 = 0.0, bas2 = 0.0, precedent = 0.0;
+    // Chest around 200 Hz, presence around 3 kHz, nothing under 90 Hz nor
+    // over 8 kHz (where the reading from espeak-ng's rate leaves only images).
+    std::vector<sonie::Biquad> filtres = {
+        sonie::passeHautBiquad(TAUX, 90.0), sonie::pointeBiquad(TAUX, 200.0, 1.0, 2.5),
+        sonie::pointeBiquad(TAUX, 3000.0, 1.2, 4.0), sonie::passeBasBiquad(TAUX, 8000.0),
+        sonie::passeBasBiquad(TAUX, 8000.0)};
     const double pas = lent * taux / TAUX;
     const long n = static_cast<long>(brut.size() / pas);
     std::vector<double> v(static_cast<size_t>(n));
@@ -82,19 +138,18 @@ Tampon composerVoix(const std::string &id, double duree)
         const size_t k = static_cast<size_t>(x);
         const double fr = x - k;
         double e = brut[k] * (1.0 - fr) + (k + 1 < brut.size() ? brut[k + 1] * fr : 0.0);
-        // Band of a cabinet speaker: 180 Hz to about 4 kHz.
-        passeHaut = 0.975 * (passeHaut + e - precedent);
-        precedent = e;
-        bas1 += 0.6 * (passeHaut - bas1);
-        bas2 += 0.6 * (bas1 - bas2);
-        v[static_cast<size_t>(i)] = std::tanh(bas2 * 3.5);
+        for (sonie::Biquad &f : filtres)
+            e = f(e);
+        v[static_cast<size_t>(i)] = e;
     }
-    const long d = std::lround(debut * TAUX), doublure = std::lround(0.011 * TAUX);
-    for (long i = 0; i < n; i++) {
-        t.ajouter(d + i, v[static_cast<size_t>(i)]);
-        t.ajouter(d + doublure + i, 0.45 * v[static_cast<size_t>(i)]);
-    }
-    echo(t, 0.13, 0.35, 0.4);
+    comprimer(v);
+
+    Tampon t(duree, false);
+    const long d = std::lround(debut * TAUX);
+    const std::vector<double> hall = salle(v, static_cast<size_t>(t.taille() - d));
+    for (size_t i = 0; i < hall.size(); i++)
+        t.ajouter(d + static_cast<long>(i), (i < v.size() ? v[i] : 0.0) + 0.18 * hall[i]);
+    echo(t, 0.13, 0.3, 0.22);
     finir(t, 0.08);
     return t;
 }

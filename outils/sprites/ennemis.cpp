@@ -81,20 +81,23 @@ void esprit0(Toile &t, int i, int)
 {
     const int b = int(std::lround(onde(i, 8)));
     const double cy = 12 + b;
-    // the tail: three streamers tapering down, curling with the frames
-    for (int k = 0; k < 3; ++k) {
-        double x = 20 + k * 3.0, y = cy + 7;
-        for (int s = 0; s < 15 - std::abs(k - 1) * 3; ++s) {
-            const double nx = 20 + k * 3 + std::sin(s * 0.35 + i * 0.785 + k) * (1 + s * 0.22) - (k - 1) * s * 0.15;
-            const double ny = y + 1;
-            t.ligneEpaisse(x, y, nx, ny, std::max(0.5, 2.2 - s * 0.14), k == 1 ? P::ambre : P::cuivre);
-            x = nx; y = ny;
+    // the tail: one wisp of paper tapering down in an S that travels along
+    // it with the frames, and a thin streamer beside it
+    for (int k = 0; k < 2; ++k) {
+        const int longueur = k == 0 ? 17 : 11;
+        double x = 23 + k * 4, y = cy + 6;
+        for (int s = 0; s < longueur; ++s) {
+            const double nx = 23 + k * 4 + std::sin(s * 0.42 - i * 0.785 + k * 2) * (0.6 + s * 0.2);
+            const double r = k == 0 ? 3.2 * (1 - double(s) / longueur) + 0.4 : 0.6;
+            t.ligneEpaisse(x, y, nx, y + 1, r, k == 0 ? P::cuivre : P::bronze);
+            if (k == 0 && r > 1) t.ligneEpaisse(x - r * 0.4, y, nx - r * 0.4, y + 1, r * 0.45, P::ambre);
+            x = nx; y += 1;
         }
     }
     // little hands
     const double main = onde(i, 8, 0.25) * 1.5;
-    t.ovale(11, cy + 4 + main, 2.5, 2, P::ambre);
-    t.ovale(35, cy + 4 - main, 2.5, 2, P::ambre);
+    t.carte(9, int(cy + 3 + main), {".aa", "aac", ".cc"}, {{'a', P::ambre}, {'c', P::cuivre}});
+    t.carte(35, int(cy + 3 - main), {"aa.", "acc", "cc."}, {{'a', P::ambre}, {'c', P::cuivre}});
     t.ovale(23, cy, 10, 9, P::ambre);
     cotes(t, 23, cy, 10, 9, 4, P::ambre, P::cuivre);
     t.rect(18, int(cy - 10), 11, 2, P::bronze);
@@ -163,7 +166,7 @@ void esprit2(Toile &t, int i, int)
 // A junk seen from above, bow down towards Kavio, battened sails across,
 // strings of lanterns from stern to bow. Drawn on a 56 x 88 design scaled
 // by s from (ox, oy); phases burn it and put its lanterns out.
-void jonqueDessin(Toile &t, double ox, double oy, double s, int i, int n, int phase, bool guirlandes = true)
+void jonqueDessin(Toile &t, double ox, double oy, double s, int i, int n, int phase, bool lampions = true)
 {
     auto p = [&](double x, double y) { return QPointF(ox + x * s, oy + y * s); };
     auto pts = [&](std::initializer_list<std::pair<double, double>> l) {
@@ -206,7 +209,7 @@ void jonqueDessin(Toile &t, double ox, double oy, double s, int i, int n, int ph
     }
     t.relief();
     // lantern strings along the hull, swinging
-    const int rangs = s > 1.5 ? 6 : 4;
+    const int rangs = lampions ? 4 : 0;
     for (int k = 0; k < rangs; ++k) {
         const double y = 22 + k * (52.0 / (rangs - 1));
         const double large = 17 - std::abs(y - 44) * 0.22;
@@ -221,7 +224,7 @@ void jonqueDessin(Toile &t, double ox, double oy, double s, int i, int n, int ph
         }
     }
     // garlands of lanterns slung across the deck between the masts
-    for (int k = 0; k < (guirlandes ? 2 : 0); ++k) {
+    for (int k = 0; k < (lampions ? 2 : 0); ++k) {
         const double y = k == 0 ? 42 : 66, demi = k == 0 ? 19 : 14;
         const int nl = 5;
         for (int l = 0; l <= nl; ++l) {
@@ -364,16 +367,18 @@ void anneau(Toile &t, int i, double r, const Teinte &corps, const Teinte &crete,
 {
     const double c = t.l() / 2.0;
     const double sw = onde(i, 8);
-    // fringe tassels under the body's edge
+    // fringe tassels under the body's sides, swinging
     for (int cote = -1; cote <= 1; cote += 2)
         for (int k = 0; k < 3; ++k) {
-            const double y = c - r * 0.45 + k * r * 0.45;
+            const double y = c - r * 0.4 + k * r * 0.4;
             const double x = c + cote * (r - 0.5);
             const double bout = x + cote * (2.5 + ((k + i / 2) & 1)), dy = sw * cote * 0.8;
             t.ligne(int(x), int(y), int(bout), int(y + dy), k == 1 ? P::fonce(frange) : frange);
         }
-    t.ovale(c, c, r, r * 0.92, corps.fonce);
-    t.ovale(c - 0.5, c - 0.5, r - 1, r * 0.92 - 1, corps.base);
+    // the cloth over its hoop, a little wider than long
+    const double ry = r * 0.86;
+    t.ovale(c, c, r, ry, corps.fonce);
+    t.ovale(c - 0.5, c - 0.5, r - 1, ry - 1, corps.base);
     // scales: rows of small arcs, each lit above on the side facing the
     // light, rolling down a row every four frames as the body snakes
     const int roule = i % 4;
@@ -390,6 +395,16 @@ void anneau(Toile &t, int i, double r, const Teinte &corps, const Teinte &crete,
                 sur(x + 1, y - 1, corps.clair);
             }
         }
+    }
+    // the gold hoop's edge showing where the cloth turns under, top and
+    // bottom of the segment
+    for (int x = int(c - r * 0.6); x <= int(c + r * 0.6); ++x) {
+        int y = 0;
+        while (y < t.h() && !t.plein(x, y)) ++y;
+        t.px(x, y, x < c ? P::or_ : P::ambre);
+        y = t.h() - 1;
+        while (y > 0 && !t.plein(x, y)) --y;
+        t.px(x, y, P::cuivre);
     }
     // the spine's crest, fins fluttering
     for (int k = 0; k < 3; ++k) {
@@ -412,15 +427,22 @@ void boss1(Toile &t, int i, int phase)
     const int n = 12;
     jonqueDessin(t, 14.6, 4, 1.55, i, n, phase, false);
     const double cx = 58;
-    // the carved prow: a gold dragon's head on the bow, jaw open
-    const double prow = 134;
-    t.ovale(cx, prow, 6, 5, P::ambre);
-    t.ovale(cx - 1, prow - 1, 4.5, 3.5, P::or_);
-    t.poly({{cx - 4, prow + 3}, {cx + 4, prow + 3}, {cx, prow + 11}}, P::ambre);
-    t.rect(int(cx) - 2, int(prow) + 5, 5, 2, P::sang);
+    // the carved prow: a gold dragon's head on the bow, horns swept back,
+    // jaw open on a red throat
+    const double prow = 137;
     for (int cote = -1; cote <= 1; cote += 2) {
-        t.ligneEpaisse(cx + cote * 3, prow - 3, cx + cote * 8, prow - 9, 0.8, P::or_);
-        t.px(int(cx + cote * 2.5), int(prow), P::contour);
+        t.ligneEpaisse(cx + cote * 3, prow - 3, cx + cote * 10, prow - 10, 1.1, cote < 0 ? P::or_ : P::ambre);
+        t.ligneEpaisse(cx + cote * 7, prow - 7, cx + cote * 11, prow - 5, 0.7, cote < 0 ? P::or_ : P::ambre);
+    }
+    t.ovale(cx, prow, 7, 5.5, P::cuivre);
+    t.ovale(cx - 0.8, prow - 0.8, 5.8, 4.4, P::ambre);
+    t.sur(cx - 3, prow - 3, 3, P::or_);
+    t.poly({{cx - 5, prow + 3}, {cx + 5, prow + 3}, {cx, prow + 11}}, P::cuivre);
+    t.poly({{cx - 3.5, prow + 3}, {cx + 3.5, prow + 3}, {cx, prow + 8}}, P::sang);
+    t.rect(int(cx) - 3, int(prow) + 3, 7, 1, P::creme);
+    for (int cote = -1; cote <= 1; cote += 2) {
+        t.rect(int(cx + cote * 3) - (cote < 0 ? 1 : 0), int(prow) - 1, 2, 2, P::contour);
+        t.px(int(cx + cote * 3) - (cote < 0 ? 1 : 0), int(prow) - 1, phase >= 2 ? P::rouge : P::or_);
     }
     // painted eyes on the bow, a junk's watchful oculi
     const QRgb iris = phase >= 2 ? P::rouge : phase >= 1 ? P::ambre : P::or_;
@@ -451,16 +473,22 @@ void boss1(Toile &t, int i, int phase)
     const double mx = cx, my = 64;
     for (int k = 0; k < 8; ++k) {
         const double a = 0.39 + k * 0.785;
-        const double ex = mx + std::cos(a) * 40, ey = my + std::sin(a) * 50;
-        for (int l = 1; l <= 3; ++l) {
-            const double u = l / 3.5;
-            const double x = mx + (ex - mx) * u, y = my + (ey - my) * u + 2.5 * std::sin(u * 3.1416);
-            const double u0 = (l - 1) / 3.5;
-            t.ligne(int(mx + (ex - mx) * u0), int(my + (ey - my) * u0 + 2.5 * std::sin(u0 * 3.1416)), int(x), int(y), P::fil);
+        const double ex = mx + std::cos(a) * 38, ey = my + std::sin(a) * 48;
+        auto corde = [&](double u) { return QPointF(mx + (ex - mx) * u, my + (ey - my) * u + 3 * std::sin(u * 3.1416)); };
+        for (int l = 0; l < 6; ++l) {
+            const QPointF p0 = corde(l / 6.0), p1 = corde((l + 1) / 6.0);
+            t.ligne(int(p0.x()), int(p0.y()), int(p1.x()), int(p1.y()), P::fil);
+        }
+        for (int l = 1; l <= 2; ++l) {
+            const QPointF q = corde(l * 0.36);
             const bool eteinte = phase >= 1 && (k + l) % (5 - phase) == 0;
-            const double bal = onde(i + k + l, n) * 0.6;
-            t.ovale(x + bal, y + 2.5, 2.2, 2.6, eteinte ? P::ardoise : ((k + l) & 1 ? P::ambre : P::rouge));
-            if (!eteinte) t.px(int(x + bal) - 1, int(y + 2), (k + l) & 1 ? P::or_ : P::corail);
+            const double bal = onde(i + k + l, n) * 0.7;
+            const double x = q.x() + bal, y = q.y() + 3.5;
+            const QRgb c = eteinte ? P::ardoise : ((k + l) & 1 ? P::ambre : P::rouge);
+            t.ovale(x, y, 2.6, 3, c);
+            if (!eteinte) t.rect(int(x) - 1, int(y) - 2, 1, 2, P::clair(c));
+            t.rect(int(x) - 1, int(y) - 3, 3, 1, P::bronze);
+            t.rect(int(x) - 1, int(y) + 3, 3, 1, P::bronze);
         }
     }
     const double fl = onde(i, n) * 2;

@@ -116,7 +116,9 @@ void bruler(Toile &t, uint32_t g, Sorte s)
     }
 }
 
-// The glow of a charging attack at (cx, cy): it grows over the frames.
+// The glow of a charging attack at (cx, cy): it grows over the frames, in
+// solid lilac steps; its heart stays lilac, since a white heart is what
+// marks a bullet.
 void lueur(Toile &t, double cx, double cy, int k, int n, double rayonMax)
 {
     const double u = double(k + 1) / n;
@@ -124,13 +126,11 @@ void lueur(Toile &t, double cx, double cy, int k, int n, double rayonMax)
     for (int j = int(cy - r - 2); j <= int(cy + r + 2); ++j)
         for (int i = int(cx - r - 2); i <= int(cx + r + 2); ++i) {
             const double d = std::hypot(i + 0.5 - cx, j + 0.5 - cy);
-            if (d <= r * 0.35)
-                t.px(i, j, P::blanc);
-            else if (d <= r * 0.6)
+            if (d <= r * 0.45)
                 t.px(i, j, P::lilasClair);
-            else if (d <= r * 0.85)
+            else if (d <= r * 0.8)
                 t.px(i, j, P::lilas);
-            else if (d <= r + 1 && ((i + j) & 1))
+            else if (d <= r + 0.5)
                 t.px(i, j, P::lilasFonce);
         }
     // rays gathering inwards
@@ -300,7 +300,7 @@ void feteFinale(Toile &t, const Toile &corps, int ox, int oy, int k, int n, uint
         const double bx = cx + std::cos(a0) * d0, by = cy + std::sin(a0) * d0 * 0.8;
         const double r = std::pow(age, 0.5) * (0.4 + 0.25 * hasard(g, m, 402)) * portee;
         const QRgb base = c[m % 3], vive = P::clair(base);
-        const QRgb tete = age < 0.25 ? P::blanc : age < 0.7 ? vive : base;
+        const QRgb tete = age < 0.25 ? P::creme : age < 0.7 ? vive : base;
         const int rayons = 16 + (m & 1) * 4;
         for (int s = 0; s < rayons; ++s) {
             const double a = s * 6.2832 / rayons + m;
@@ -308,7 +308,7 @@ void feteFinale(Toile &t, const Toile &corps, int ox, int oy, int k, int n, uint
                 const double d = r - q * 2.5 * (0.4 + age);
                 if (d <= 1) continue;
                 const int x = int(bx + std::cos(a) * d), y = int(by + std::sin(a) * d + age * age * 12);
-                if (age > 0.75 && ((x + y + q) & 1)) continue;
+                if (age > 0.75 && (s + q) % 3 == 0) continue; // whole rays go out, never a checker
                 if (q > 2 && ((s + q) & 1)) continue;
                 t.px(x, y, q == 0 ? tete : q < 3 ? base : P::fonce(base));
                 if (q == 0) t.px(x + 1, y, age < 0.6 ? tete : base);
@@ -317,7 +317,7 @@ void feteFinale(Toile &t, const Toile &corps, int ox, int oy, int k, int n, uint
         }
         if (age < 0.2) {
             t.disque(bx, by, 4, vive);
-            t.disque(bx, by, 2, P::blanc);
+            t.disque(bx, by, 2, P::creme);
         }
     }
 }

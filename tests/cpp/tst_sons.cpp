@@ -177,6 +177,52 @@ private slots:
         QVERIFY2(executer(etat).toBool(), qPrintable(etat));
     }
 
+    // While a voice speaks, the music and the effects give way to it by half
+    // their gain (the voice itself keeps its own), and come back gradually
+    // once its time is up.
+    void retrait_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<double>("musique");
+        QTest::addColumn<double>("effets");
+        const QString voix = QStringLiteral("actif = true; jouerMusique('niveau1'); jouer('voix_pret'); ~250");
+        QTest::newRow("a voice lowers music and effects") << voix << 0.4 << 0.5;
+        QTest::newRow("still down just before its end") << voix + "; t = 1000; ~900" << 0.4 << 0.5;
+        QTest::newRow("back after its end") << voix + "; t = 1083; ~900" << 0.8 << 1.0;
+        QTest::newRow("on the way back, neither down nor up") << voix + "; t = 1083; ~300" << -1.0 << -1.0;
+        QTest::newRow("a second voice holds them down")
+            << voix + "; t = 1000; jouer('voix_partez'); t = 1100; ~900" << 0.4 << 0.5;
+        QTest::newRow("the volume settings still apply")
+            << "volumeMusique = 0.5; volumeBruitages = 0.6; " + voix << 0.25 << 0.3;
+        QTest::newRow("an effect lowers nothing")
+            << QStringLiteral("actif = true; jouerMusique('niveau1'); jouer('credit'); ~250") << 0.8 << 1.0;
+        QTest::newRow("sound off silences the voice and lifts the others")
+            << voix + "; actif = false; ~900; actif = true" << 0.8 << 1.0;
+        QTest::newRow("no voice while silent") << QStringLiteral("jouer('voix_pret'); ~250") << 0.8 << 1.0;
+    }
+
+    void retrait()
+    {
+        QFETCH(QString, script);
+        QFETCH(double, musique);
+        QFETCH(double, effets);
+        executer(script);
+        const auto volume = [this](const char *canal) {
+            return sons->findChild<QObject *>(QLatin1String(canal))->property("volume").toDouble();
+        };
+        const double voix = executer(QStringLiteral("volumeBruitages")).toDouble();
+        QCOMPARE(volume("voix"), voix);
+        if (musique < 0.0) {
+            QVERIFY2(volume("boucle") > 0.4 && volume("boucle") < 0.8, qPrintable(QString::number(volume("boucle"))));
+            QVERIFY2(volume("effet2") > 0.5 && volume("effet2") < 1.0, qPrintable(QString::number(volume("effet2"))));
+            return;
+        }
+        for (const char *canal : {"boucle", "musique"})
+            QVERIFY2(qFuzzyCompare(volume(canal), musique), canal);
+        for (const char *canal : {"effet0", "effet1", "effet2", "effet3"})
+            QVERIFY2(qFuzzyCompare(volume(canal), effets), canal);
+    }
+
     // With sound on, effects take the four channels in strict rotation (the
     // fifth cuts the first) and voices their own; the files lie beside the
     // catalogue. No audio device here: it must stay silent and calm.
