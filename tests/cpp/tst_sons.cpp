@@ -198,7 +198,8 @@ private slots:
             << QStringLiteral("actif = true; jouerMusique('niveau1'); jouer('credit'); ~250") << 0.8 << 1.0;
         QTest::newRow("sound off silences the voice and lifts the others")
             << voix + "; actif = false; ~900; actif = true" << 0.8 << 1.0;
-        QTest::newRow("no voice while silent") << QStringLiteral("jouer('voix_pret'); ~250") << 0.8 << 1.0;
+        // Read once sound is on: silent, there are no players to read.
+        QTest::newRow("no voice while silent") << QStringLiteral("jouer('voix_pret'); ~250; actif = true") << 0.8 << 1.0;
     }
 
     void retrait()
