@@ -1,11 +1,13 @@
 // The durable save: owns the live records (high scores, settings, progress,
-// achievements tracking) and keeps each as one text key of the settings store.
-// The keys are read once when the store is ready; a key is written only when
-// the owner of a change asks, and every such write is announced.
+// achievements tracking, kept replays) and keeps each as one text key of the
+// settings store. The keys are read once when the store is ready; a key is
+// written only when the owner of a change asks, and every such write but the
+// replays' is announced: replays stay on this machine, out of the cloud copy.
 import QtQuick 2.4
 import fbx.application 1.0
 import "moteur/stockage.js" as Stockage
 import "moteur/succes.js" as Succes
+import "moteur/rediffusion.js" as Rediffusion
 
 Item {
     id: root
@@ -14,6 +16,7 @@ Item {
     property var reglages: Stockage.lireReglages("")
     property var progression: Stockage.lireProgression("")
     property var succes: Succes.nouveau()
+    property var rediffusions: Rediffusion.gardeesVides()
     // Unix seconds of the last settings change, 0 when never changed; a real,
     // as an int would overflow in 2038.
     property real horodatage: 0
@@ -44,6 +47,10 @@ Item {
         changement();
     }
 
+    function garderRediffusions() {
+        magasin.rediffusions = Rediffusion.ecrireGardees(rediffusions);
+    }
+
     // The state merged with the cloud copy: all five keys, no new time stamp,
     // no announcement. The game in course keeps its own counting state.
     function remplacer(doc) {
@@ -69,6 +76,7 @@ Item {
         property string progression: ""
         property string succes: ""
         property string horodatage: ""
+        property string rediffusions: ""
 
         onReady: {
             if (root.pret)
@@ -78,6 +86,7 @@ Item {
             root.progression = Stockage.lireProgression(progression);
             root.succes = Succes.lire(succes);
             root.horodatage = Stockage.lireHorodatage(horodatage);
+            root.rediffusions = Rediffusion.lireGardees(rediffusions);
             root.pret = true;
             root.lu();
         }

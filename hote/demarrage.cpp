@@ -5,6 +5,7 @@
 #include "magasin.h"
 #include "manettes.h"
 #include "options.h"
+#include "rediffusion.h"
 #include "signaux.h"
 #include "statistiques.h"
 #include "vue.h"
@@ -41,6 +42,9 @@ int lancer(int argc, char **argv, const QUrl &scene)
     const int fin = lireOptions(argc, argv);
     if (fin >= 0)
         return fin;
+    const int commande = commandeRediffusion(argc, argv);
+    if (commande >= 0)
+        return commande;
     // The catalogues are read from the program's own files by the scene's
     // XMLHttpRequest, which refuses local reads unless this is set.
     qputenv("QML_XHR_ALLOW_FILE_READ", "1");

@@ -9,6 +9,8 @@ namespace fanalis {
 // statistics, window; runs the event loop. Returns 0 after --help or
 // --version and 2 for a wrong flag, both without a window; 1 without showing
 // a window when the root scene does not load; else the event loop's result.
+// The replay commands (rediffusion.h) run instead, without a window, when the
+// command line asks for one.
 int lancer(int argc, char **argv, const QUrl &scene);
 
 // The process identity, set before the application object is created.

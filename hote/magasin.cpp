@@ -18,12 +18,15 @@ namespace {
 // The longest value kept, as written in the file: far above what the game
 // writes (a few kilobytes once escaped) and no more than the scene reads.
 const int TAILLE_VALEUR = 65536;
-// Keys whose value the game keeps far shorter.
+// Keys whose values the game keeps shorter or longer.
 const struct {
     const char *cle;
     int taille;
 } BORNES[] = {
     {"horodatage", 32},
+    // Six replays of at most 262144 characters, which the scene takes up to
+    // twice that once escaped as JSON, and the file may escape once more.
+    {"rediffusions", 8 << 20},
 };
 // A larger file is not read at all.
 const qint64 TAILLE_FICHIER = 64 << 20;

@@ -16,6 +16,9 @@ const Option OPTIONS[] = {
     {"--muet", 0, "no sound at all"},
     {"--journal-sons", 0, "log one line per sound requested"},
     {"--plateforme-faux", 0, "use the fake platform provider: it logs its calls and keeps its cloud copy in a folder"},
+    {"--exporter", 2, "MODE FILE: write the replay kept for MODE (arcade, entrainement, defi, caravane, lune,"
+                      " derniere) to FILE and exit"},
+    {"--verifier", 1, "FILE: play the replay FILE back, print ok, desync or invalid and exit"},
     {"--help", 0, "print this help and exit"},
     {"--version", 0, "print the version and exit"},
 };

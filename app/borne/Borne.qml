@@ -44,6 +44,9 @@ Item {
     property int decompte: 9
     property int niveauChoisi: 1
     property bool reussi: false
+    // The replay watched is paused; the table shown has a replay of its first place.
+    property bool enPause: false
+    property bool rediffusable: false
     property string lettres: ""
     property int pos: 0
     property int scoreSaisie: 0

@@ -1,5 +1,5 @@
 // Over the frozen game, in the play zone only: the pause menu, the CONTINUE?
-// countdown with its burning fuse, GAME OVER or STAGE CLEAR.
+// countdown with its burning fuse, GAME OVER or STAGE CLEAR, a replay's pause.
 import QtQuick 2.4
 import "../ecran"
 import "../i18n"
@@ -15,7 +15,9 @@ Item {
     width: 240
     height: 270
     clip: true
-    visible: vue.scene === "pause" || vue.scene === "continue" || vue.scene === "finpartie"
+    readonly property bool pauseRediffusion: vue.scene === "rediffusion" && vue.enPause
+
+    visible: vue.scene === "pause" || vue.scene === "continue" || vue.scene === "finpartie" || pauseRediffusion
 
     // Screen coordinates inside the clipped zone.
     Item {
@@ -65,6 +67,27 @@ Item {
                 ay: 125 + 16 * vue.rang
                 nom: "curseur"
                 pas: vue.t
+            }
+        }
+
+        Item {
+            visible: root.pauseRediffusion
+
+            Texte {
+                x: 240 - Math.floor(width / 2)
+                y: 100
+                texte: Langue.t("PAUSE")
+                style: "ambre"
+            }
+
+            LigneAide {
+                scene: "rediffusion"
+                famille: vue.famille
+            }
+
+            LigneAide {
+                scene: "rediffusion_retour"
+                famille: vue.famille
             }
         }
 

@@ -36,7 +36,7 @@ Item {
     }
 
     LigneAide {
-        scene: "tableau"
+        scene: vue.rediffusable ? "tableau_rediffusion" : "tableau"
         famille: vue.famille
         visible: root.choix
     }
@@ -81,6 +81,15 @@ Item {
                 y: ligne
                 texte: Langue.t("ST{n}", { n: modelData.niveau })
                 style: "jade"
+            }
+
+            // Its replay is kept: fire or a click plays it.
+            Ancre {
+                ax: 332
+                ay: ligne + 3
+                nom: "marque_rediffusion"
+                pas: vue.t
+                visible: premier && vue.rediffusable
             }
         }
     }

@@ -43,6 +43,17 @@ var TOUCHES = {
 // The help line of each screen: its y and its list, by family where it differs.
 var LIGNES = {
     tableau: { y: 252, liste: [["gauche_droite", /*cle*/ "help|MODE"], ["retour", /*cle*/ "BACK"]] },
+    // The same tables when the one shown has its first place's replay; a
+    // touch screen changes no table.
+    tableau_rediffusion: {
+        y: 252,
+        tactile: [["tir", /*cle*/ "help|WATCH"], ["retour", /*cle*/ "BACK"]],
+        liste: [["tir", /*cle*/ "help|WATCH"], ["gauche_droite", /*cle*/ "help|MODE"], ["retour", /*cle*/ "BACK"]]
+    },
+    // Two lines under PAUSE over a replay, in the play zone and clear of its
+    // centre message; a finger held down is fire held.
+    rediffusion: { y: 136, tactile: null, liste: [["tir", /*cle*/ "help|FAST"]] },
+    rediffusion_retour: { y: 148, liste: [["retour", /*cle*/ "BACK"]] },
     regles: {
         y: 220,
         tv: [["voler", /*cle*/ "help|FLY"], ["tir", /*cle*/ "help|SHOOT"], ["pause", /*cle*/ "PAUSE"]],

@@ -18,6 +18,12 @@ function enPartie(v) {
     return v.b.scene === "partie";
 }
 
+// A replay watched from the tables plays faster while fire is held: the
+// left button or a finger holds it too.
+function enRediffusion(v) {
+    return v.b.scene === "rediffusion";
+}
+
 function touche(v, a, appui, repetition) {
     if (!v.b)
         return false;
@@ -39,7 +45,11 @@ function appui(v, x, y, bouton) {
         survol(v, x, y);
     } else if (bouton === BOUTON_DROIT) {
         Vue.appliquer(v, Borne.action(v.b, "retour", false));
-    } else if (bouton !== BOUTON_MILIEU) {
+    } else if (bouton === BOUTON_MILIEU) {
+        return;
+    } else if (enRediffusion(v)) {
+        touche(v, "tir", true, false);
+    } else {
         Vue.appliquer(v, Borne.pointe(v.b, x, y));
     }
 }
@@ -94,6 +104,8 @@ function doigtPose(v, n, x, y, maintenant) {
         v.principal = n;
         if (v.b.scene === "titre")
             v.appuiLong.restart();
+        if (enRediffusion(v))
+            touche(v, "tir", true, false);
     }
 }
 
@@ -136,6 +148,9 @@ function doigtLeve(v, n, x, y, maintenant) {
         if (v.jeu)
             v.jeu.cible = null;
     } else if (!d.fait && v.b) {
+        // A finger held on a replay held fire: let go of it, whatever the
+        // scene is now.
+        touche(v, "tir", false, false);
         if (Commandes.geste(d.x - d.x0, d.y - d.y0, maintenant - d.t0) === "retour")
             Vue.appliquer(v, Borne.action(v.b, "retour", false));
         else
@@ -154,6 +169,6 @@ function appuiLong(v) {
 
 function suspendre(v) {
     v.touches = 0;
-    if (v.b && enPartie(v))
+    if (v.b && (enPartie(v) || (enRediffusion(v) && !v.b.enPause)))
         Vue.appliquer(v, Borne.action(v.b, "pause", false));
 }

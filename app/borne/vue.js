@@ -3,6 +3,7 @@
 .import "../moteur/partie.js" as Partie
 .import "../moteur/stockage.js" as Stockage
 .import "../moteur/classements.js" as Classements
+.import "../moteur/rediffusion.js" as Rediffusion
 .import "../son/catalogue.js" as Catalogue
 .import "horloge.js" as Horloge
 
@@ -12,10 +13,14 @@
 // platform calls, and keeps the mirror the drawing reads.
 
 // The scenes where the game scene shows; the game is stepped only in the
-// first two.
-var SCENES_JEU = ["partie", "demo", "pause", "continue", "finpartie"];
+// first three.
+var SCENES_JEU = ["partie", "demo", "rediffusion", "pause", "continue", "finpartie"];
 // Scenes where the game scene drops its game.
-var SCENES_SANS_JEU = ["titre", "records", "mire"];
+var SCENES_SANS_JEU = ["titre", "records", "mire", "tableau"];
+// The scenes of a game being played: leaving them for another ends it.
+var SCENES_PARTIE = ["partie", "pause", "continue"];
+// A replay watched from the tables at 4 steps a step while fire is held.
+var ACCELERE = 4;
 var DUREE_BANDEAU = 180;
 var PHASE_CLIGNOTE = 30;
 
@@ -36,6 +41,7 @@ function demarrer(v, langues) {
     b.modeEcran = v.modeEcran;
     b.pistesSon = Catalogue.pistes.length;
     b.langues = [""].concat(langues);
+    b.rediffusions = m.rediffusions;
     v.b = b;
     rafraichir(v);
 }
@@ -47,6 +53,7 @@ function pointer(v) {
     b.reglages = m.reglages;
     b.progression = m.progression;
     b.scores = m.scores;
+    b.rediffusions = m.rediffusions;
 }
 
 function appliquer(v, ordres) {
@@ -67,7 +74,7 @@ function ordre(v, o) {
             jeu.coeurToujours = o.coeur === "toujours";
             jeu.record = Stockage.meilleur(b.scores, o.mode === "entrainement" ? "arcade" : o.mode);
             jeu.demarrer({ mode: o.mode, niveau: o.niveau, difficulte: o.difficulte, vies: o.vies,
-                           graine: o.graine, aides: o.aides });
+                           graine: o.graine, aides: o.aides, jour: o.jour });
             b.partie = jeu.partie;
         }
         // An aided practice game counts for no achievement and no statistic.
@@ -86,9 +93,19 @@ function ordre(v, o) {
             jeu.demarrer({ mode: o.mode, niveau: o.niveau, graine: o.graine });
         }
         break;
+    case "rediffusion":
+        var d = Borne.rediffusionPremiere(b, o.table);
+        if (jeu && d) {
+            jeu.demo = false;
+            jeu.pratique = false;
+            jeu.coeurToujours = false;
+            jeu.record = Stockage.meilleur(b.scores, d.mode === "entrainement" ? "arcade" : d.mode);
+            jeu.regarder(d);
+        }
+        break;
     case "continuer":
-        if (jeu && jeu.partie)
-            Partie.continuer(jeu.partie);
+        if (jeu)
+            jeu.continuer();
         jouer(v, "reprise");
         break;
     case "pause":
@@ -113,6 +130,10 @@ function ordre(v, o) {
         break;
     case "record":
         v.memoire.garderScores();
+        if (o.rang === 0) {
+            Rediffusion.garderPremiere(v.memoire.rediffusions, o.mode);
+            v.memoire.garderRediffusions();
+        }
         break;
     case "code":
         if (pf)
@@ -162,6 +183,8 @@ function rafraichir(v) {
     v.freePlay = b.reglages.jeu.freePlay;
     v.ouvert = v.freePlay || b.credits > 0;
     v.decompte = Math.max(0, b.decompte);
+    v.enPause = b.enPause;
+    v.rediffusable = Borne.rediffusionPremiere(b, b.tableRecords) !== null;
     if (b.saisie) {
         v.lettres = b.saisie.lettres.join("");
         v.pos = b.saisie.pos;
@@ -196,6 +219,8 @@ function changerScene(v, ancienne, nouvelle) {
     if (pf && b.partie && (ancienne === "partie" || ancienne === "pause" || ancienne === "continue")
             && nouvelle !== "partie" && nouvelle !== "pause")
         pf.finPartie(b.mode, b.partie);
+    if (SCENES_PARTIE.indexOf(ancienne) >= 0 && SCENES_PARTIE.indexOf(nouvelle) < 0)
+        garderPartie(v);
     if (nouvelle === "modes" || nouvelle === "tableau")
         b.jour = jour();
     v.scene = nouvelle;
@@ -217,16 +242,36 @@ function musiqueScene(sons, scene) {
         sons.assurer(m);
 }
 
+// The replay of the game that just ended, kept at once: lost ("fin"),
+// completed ("gagne") or quit.
+function garderPartie(v) {
+    var b = v.b, p = b.partie;
+    var fin = !b.quitte && p && (p.etat === "fin" || p.etat === "gagne");
+    var d = v.jeu ? v.jeu.terminer(fin ? p.etat : "quitte") : null;
+    if (!d)
+        return;
+    var m = v.memoire;
+    if (Rediffusion.garderPartie(m.rediffusions, d, !v.jeu.pratique))
+        m.garderRediffusions();
+    else
+        console.warn("Rediffusion : " + Rediffusion.texte(d).length + " caracteres, plus de "
+                     + Rediffusion.TAILLE_MAX + " : non gardee");
+}
+
 // The events of one game step, raised from inside jeu.pas().
 function evenements(v, liste) {
-    var b = v.b, jeu = v.jeu, i;
+    var b = v.b, jeu = v.jeu, i, k, sons;
     if (!b)
         return;
-    // The demo is silent and leaves no trace.
-    if (jeu.demo) {
+    // The demo is silent and leaves no trace; a replay leaves none either,
+    // and is heard when watched from the tables.
+    if (jeu.demo || jeu.rediffusion) {
         for (i = 0; i < liste.length; i++) {
-            if (liste[i].sorte === "fin" || liste[i].sorte === "gagne")
+            if (jeu.demo && (liste[i].sorte === "fin" || liste[i].sorte === "gagne"))
                 appliquer(v, Borne.demoFinie(b));
+            sons = b.scene === "rediffusion" ? Catalogue.sonsEvenement(liste[i]) : [];
+            for (k = 0; k < sons.length; k++)
+                jouer(v, sons[k]);
         }
         return;
     }
@@ -258,8 +303,8 @@ function evenements(v, liste) {
             appliquer(v, Borne.partieGagnee(b));
             break;
         }
-        var sons = Catalogue.sonsEvenement(e);
-        for (var k = 0; k < sons.length; k++)
+        sons = Catalogue.sonsEvenement(e);
+        for (k = 0; k < sons.length; k++)
             jouer(v, sons[k]);
     }
     if (progres) {
@@ -279,7 +324,15 @@ function pas(v) {
         jeu.pas();
         if (b.scene === "partie" && jeu.partie && !jeu.demo && v.sons)
             v.sons.fond(Catalogue.musiquePartie(jeu.partie));
+    } else if (b.scene === "rediffusion" && !b.enPause && jeu && jeu.partie) {
+        var n = v.touches & Partie.B_TIR ? ACCELERE : 1;
+        for (var i = 0; i < n && !jeu.rediffusionFinie; i++)
+            jeu.pas();
+        if (v.sons)
+            v.sons.fond(Catalogue.musiquePartie(jeu.partie));
     }
+    if (jeu && jeu.partie && jeu.rediffusionFinie)
+        appliquer(v, Borne.rediffusionFinie(b));
 }
 
 // Steps per second of the clock: a practice game may run slowed; pause,

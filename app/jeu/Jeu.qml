@@ -1,7 +1,8 @@
-// The game scene: a running game or the demo on the native screen. It owns
-// the session, steps it once per step with the held controls or the demo
-// pilot's choice, turns the events into poses, shakes and flashes, and draws
-// at most once per displayed frame. Everything that moves is a pooled item
+// The game scene: a running game, the demo or a replay on the native screen.
+// It owns the session, steps it once per step with the held controls, the
+// demo pilot's choice or the replay's input, records a played game as its
+// replay, turns the events into poses, shakes and flashes, and draws at most
+// once per displayed frame. Everything that moves is a pooled item
 // created with the scene and set in one loop per frame; drawing never
 // changes the session.
 import QtQuick 2.4
@@ -11,6 +12,7 @@ import "../ecran/police.js" as Police
 import "../i18n"
 import "../moteur/partie.js" as Partie
 import "../moteur/niveaux.js" as Niveaux
+import "../moteur/rediffusion.js" as Rediffusion
 import "jeu.js" as Regles
 
 Item {
@@ -20,6 +22,9 @@ Item {
     property var partie: null
     // The demo pilot steers.
     property bool demo: false
+    // A replay plays, and it has given its last step.
+    readonly property bool rediffusion: prive.lecture !== null
+    property bool rediffusionFinie: false
     // An aided practice game, marked as such.
     property bool pratique: false
     // Kavio's heart shows all game long, not only in slow flight.
@@ -44,17 +49,35 @@ Item {
 
     signal evenements(var liste)
 
+    // A new game from the options of `creer` (and `jour` in the daily
+    // challenge); a game played, not the demo, is recorded.
     function demarrer(o) {
-        partie = Partie.creer(o);
-        Regles.vider(prive.etat);
-        effets.vider();
-        hud.refus = 0;
-        prive.oublierMessages();
-        dessiner();
+        prive.lancer(o, demo ? null : Rediffusion.enregistrer(o, Qt.application.version, tirAuto), null);
+    }
+
+    // Plays a checked replay back.
+    function regarder(d) {
+        prive.lancer(Rediffusion.options(d), null, Rediffusion.lecteur(d));
+    }
+
+    // A continue taken at CONTINUE?.
+    function continuer() {
+        if (partie && Partie.continuer(partie) && prive.enregistrement)
+            Rediffusion.noterContinue(prive.enregistrement);
+    }
+
+    // The replay of the game recorded, ended as `issue`, or null; the
+    // recording stops. The game may have been dropped already.
+    function terminer(issue) {
+        var r = prive.enregistrement;
+        prive.enregistrement = null;
+        return r ? Rediffusion.terminer(r, prive.enregistree, issue) : null;
     }
 
     function arreter() {
         partie = null;
+        prive.lecture = null;
+        rediffusionFinie = false;
         effets.vider();
         dessiner();
     }
@@ -64,8 +87,17 @@ Item {
         var p = partie;
         if (p === null)
             return;
-        var s = prive.etat;
-        var ev = Partie.pas(p, Regles.entreeDuPas(prive.entree, p, demo, touches, tirAuto, cible));
+        var s = prive.etat, l = prive.lecture;
+        var entree = l ? Rediffusion.suivante(l) : Regles.entreeDuPas(prive.entree, p, demo, touches, tirAuto, cible);
+        if (entree === null)
+            return;
+        var ev = Partie.pas(p, entree);
+        if (prive.enregistrement)
+            Rediffusion.noter(prive.enregistrement, p, entree);
+        if (l) {
+            Rediffusion.apres(l, p);
+            rediffusionFinie = Rediffusion.finie(l);
+        }
         effets.pas();
         Regles.vieillir(s, p);
         for (var i = 0; i < ev.length; i++) {
@@ -194,6 +226,11 @@ Item {
         id: prive
 
         property var etat: Regles.nouvelEtat()
+        // The recording of the game played and its session (kept for the
+        // end of the game after the scene dropped it), or the replay played.
+        property var enregistrement: null
+        property var enregistree: null
+        property var lecture: null
         property var entree: ({ touches: 0, cible: null })
         property var pose: ({ nom: "", image: 0, retour: false })
         property var vue: ({ nom: "", image: 0 })
@@ -247,6 +284,19 @@ Item {
             hud.visible = false;
         }
 
+        function lancer(o, enregistrement, lecture) {
+            root.partie = Partie.creer(o);
+            prive.enregistrement = enregistrement;
+            prive.enregistree = root.partie;
+            prive.lecture = lecture;
+            root.rediffusionFinie = false;
+            Regles.vider(prive.etat);
+            effets.vider();
+            hud.refus = 0;
+            prive.oublierMessages();
+            root.dessiner();
+        }
+
         function oublierMessages() {
             message = "";
             centre.visible = false;
@@ -279,7 +329,7 @@ Item {
             }
             bilanMontre = b;
             panneau.visible = b;
-            var cle = Regles.marque(root.demo, root.pratique, root.image);
+            var cle = Regles.marque(root.demo, root.rediffusion, root.pratique, root.image);
             marque.visible = cle !== "";
             if (cle !== "" && cle !== marque.cle)
                 marque.cle = cle;

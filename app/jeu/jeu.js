@@ -308,11 +308,11 @@ function imageBalle(a, b) {
 }
 
 // The one mark over the play zone, a text key or "" for none: DEMO in the
-// demo, on during alternate 30-frame periods; PRACTICE all through an aided
-// practice game.
-function marque(demo, pratique, image) {
-    if (demo)
-        return Math.floor(image / 30) % 2 === 0 ? /*cle*/ "DEMO" : "";
+// demo and REPLAY in a replay, on during alternate 30-frame periods;
+// PRACTICE all through an aided practice game.
+function marque(demo, rediffusion, pratique, image) {
+    if (demo || rediffusion)
+        return Math.floor(image / 30) % 2 !== 0 ? "" : (rediffusion ? /*cle*/ "REPLAY" : /*cle*/ "DEMO");
     return pratique ? /*cle*/ "PRACTICE" : "";
 }
 

@@ -4,6 +4,7 @@
 .import "succes.js" as Succes
 .import "ennemis.js" as Ennemis
 .import "niveaux.js" as Niveaux
+.import "rediffusion.js" as Rediffusion
 
 // The arcade cabinet without a display: a state machine over the cabinet
 // record `b`. Every call returns a list of orders ({ sorte: ... }) that the
@@ -23,7 +24,9 @@ var DUREES = {
     saisie: 1800,
     generique: 900,
     seconde: 60,
-    codeTenue: 180
+    codeTenue: 180,
+    // The last picture of a replay watched from the tables, before them again.
+    finRediffusion: 120
 };
 var ACTION_TENUE = "lent";
 
@@ -100,6 +103,8 @@ var VALEUR_PRATIQUE = [280, 320, 360];
 var MARQUE_PRATIQUE = [360, 468];
 // The letter box of the high-score entry: [x0, x1, y0, split, y1].
 var SAISIE = [192, 288, 96, 119, 146];
+// The first row of a high-score table: [x0, x1, y0, y1].
+var PREMIERE_LIGNE = [130, 350, 48, 64];
 var LIGNES_LISTE = 12;
 
 // Seeds of the games of this run; demos have their own.
@@ -138,7 +143,16 @@ function creer(reglages, progression, scores) {
         quitte: false,
         jour: "20260101",
         modeEcran: "entier",
-        langues: [""]
+        langues: [""],
+        // The replays the save keeps, set by the view; the replay watched
+        // from the tables is paused, or has played its last step; the table
+        // whose replay the attract loop's demo slot plays ("" for the pilot)
+        // and the demo slots so far.
+        rediffusions: null,
+        enPause: false,
+        lue: false,
+        tableRediffusion: "",
+        creneaux: 0
     };
 }
 
@@ -172,15 +186,24 @@ function table(b, mode) {
 }
 
 // The next scene of the attract loop: title, demo, a high-score table, rules.
+// Every second demo slot plays a first place's replay when one is kept, and
+// its table follows.
 function suiteAttract(b, o) {
     b.attract = (b.attract + 1) % ATTRACT.length;
     var s = ATTRACT[b.attract];
     if (s === "demo") {
-        b.demos += 1;
+        b.creneaux += 1;
+        b.tableRediffusion = b.creneaux % 2 === 0 ? tableAttract(b) : "";
         vers(b, "demo", o);
-        o.push({ sorte: "demo", mode: "arcade", niveau: (b.demos - 1) % 6 + 1, graine: 1000 + b.demos });
+        if (b.tableRediffusion !== "") {
+            o.push({ sorte: "rediffusion", table: b.tableRediffusion });
+        } else {
+            b.demos += 1;
+            o.push({ sorte: "demo", mode: "arcade", niveau: (b.demos - 1) % 6 + 1, graine: 1000 + b.demos });
+        }
     } else if (s === "records") {
-        b.tableRecords = Stockage.MODES[(b.demos + 2) % Stockage.MODES.length];
+        b.tableRecords = b.tableRediffusion !== "" ? b.tableRediffusion
+                                                    : Stockage.MODES[(b.demos + 2) % Stockage.MODES.length];
         vers(b, "records", o);
     } else {
         vers(b, s, o);
@@ -229,6 +252,10 @@ function pas(b) {
     case "saisie":
         if (b.t >= DUREES.saisie)
             validerSaisie(b, o);
+        break;
+    case "rediffusion":
+        if (b.lue && b.t >= DUREES.finRediffusion)
+            quitterRediffusion(b, o);
         break;
     }
     return o;
@@ -283,6 +310,9 @@ function action(b, a, repetition) {
     case "tableau":
         actionTableau(b, a, o);
         break;
+    case "rediffusion":
+        actionRediffusion(b, a, o);
+        break;
     case "partie":
         if (a === "start" || a === "retour" || a === "pause") {
             vers(b, "pause", o);
@@ -330,10 +360,75 @@ function actionTableau(b, a, o) {
         if (b.tableRecords === "defi")
             table(b, "defi");
         son(o, "curseur");
+    } else if ((a === "tir" || a === "start") && rediffusionPremiere(b, b.tableRecords)) {
+        regarder(b, o);
     } else if (a === "retour" || a === "bombe" || a === "tir" || a === "start") {
-        son(o, "curseur");
-        vers(b, "titre", o);
+        quitterTableau(b, o);
     }
+}
+
+function quitterTableau(b, o) {
+    son(o, "curseur");
+    return vers(b, "titre", o);
+}
+
+// --- Replays
+
+// The kept replay of a table's first entry, or null; the daily table's only
+// on its own day.
+function rediffusionPremiere(b, t) {
+    if (t === "defi" && b.scores.defiJour !== b.jour)
+        return null;
+    return Rediffusion.premiere(b.rediffusions, b.scores, t);
+}
+
+// The table whose first place the attract loop replays: those that have
+// one take the replay slots in turn; "" when none has.
+function tableAttract(b) {
+    var l = Stockage.TABLES.filter(function (t) { return rediffusionPremiere(b, t) !== null; });
+    return l.length > 0 ? l[(b.creneaux / 2 - 1) % l.length] : "";
+}
+
+// The shown table's first place played back in the game scene.
+function regarder(b, o) {
+    vers(b, "rediffusion", o);
+    b.enPause = false;
+    b.lue = false;
+    o.push({ sorte: "rediffusion", table: b.tableRecords });
+    return son(o, "valide");
+}
+
+function actionRediffusion(b, a, o) {
+    if (a === "pause" || a === "start") {
+        b.enPause = !b.enPause;
+        o.push({ sorte: "pause", oui: b.enPause });
+        son(o, "valide");
+    } else if (a === "retour" || a === "bombe") {
+        quitterRediffusion(b, o);
+    }
+}
+
+// Back to the table the replay was chosen from.
+function quitterRediffusion(b, o) {
+    if (b.enPause) {
+        b.enPause = false;
+        o.push({ sorte: "pause", oui: false });
+    }
+    vers(b, "tableau", o);
+    return son(o, "curseur");
+}
+
+// The replay has given its last step: the attract loop goes on; from the
+// tables its last picture stays a moment.
+function rediffusionFinie(b) {
+    var o = [];
+    if (b.scene === "demo") {
+        suiteAttract(b, o);
+    } else if (b.scene === "rediffusion" && !b.lue) {
+        b.lue = true;
+        b.t = 0;
+    }
+    return o;
 }
 
 // --- Title, mode menu and game start
@@ -992,6 +1087,11 @@ function survol(b, x, y) {
 
 // A click or a tap outside a game.
 function pointe(b, x, y) {
+    if (b.scene === "tableau") {
+        var r = PREMIERE_LIGNE;
+        var premiere = x >= r[0] && x < r[1] && y >= r[2] && y < r[3];
+        return premiere && rediffusionPremiere(b, b.tableRecords) ? regarder(b, []) : quitterTableau(b, []);
+    }
     if (b.scene === "saisie") {
         var dans = x >= SAISIE[0] && x < SAISIE[1] && y >= SAISIE[2] && y < SAISIE[4];
         return action(b, dans ? (y < SAISIE[3] ? "haut" : "bas") : "tir", false);

@@ -230,6 +230,12 @@ function pas(p, entree) {
     return p.evenements;
 }
 
+// A pointer coordinate in pixels as the step uses it: in units, halves
+// rounded up.
+function unites(v) {
+    return Math.floor(v * U + 0.5);
+}
+
 function borner(v, min, max) {
     return v < min ? min : (v > max ? max : v);
 }
@@ -262,8 +268,8 @@ function piloter(p, touches, cible) {
 
     if (cible && dx === 0 && dy === 0) {
         // The pointer pulls each axis on its own, at most one step's speed.
-        var ex = Math.floor(cible.x * U + 0.5) - j.x;
-        var ey = Math.floor(cible.y * U + 0.5) - j.y;
+        var ex = unites(cible.x) - j.x;
+        var ey = unites(cible.y) - j.y;
         j.x += borner(ex, -v, v);
         j.y += borner(ey, -v, v);
         j.inclinaison = ex > v ? 1 : (ex < -v ? -1 : 0);

@@ -46,6 +46,7 @@ var AILLEURS = {
     succes: "#Etat_Succes",
     tableau: "#Etat_Records",
     records: "#Etat_Records",
+    rediffusion: "#Etat_Records",
     modes: "#Etat_Menus",
     options: "#Etat_Menus",
     pratique: "#Etat_Menus",

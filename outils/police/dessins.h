@@ -23,6 +23,10 @@ struct Dessin
 // The designs of every character that has a picture of its own.
 std::map<char16_t, Dessin> dessins();
 
+// The lantern letters are upright: where a small letter's design only makes
+// up for the slant, their own design.
+std::map<char16_t, Dessin> dessinsDroits();
+
 // Characters drawn with the picture of another one: (character, picture).
 std::vector<std::pair<char16_t, char16_t>> alias();
 

@@ -154,7 +154,7 @@ QJsonObject enObjet(const std::map<char16_t, int> &m)
 
 int latin(const QString &gen, const QString &fichierMetriques)
 {
-    const std::map<char16_t, Dessin> tous = dessins();
+    const std::map<char16_t, Dessin> tous = dessins(), droits = dessinsDroits();
     const auto lesAlias = alias();
     std::map<char16_t, int> avances, avancesGrand, codesAlias;
     // Advances follow the drawings: 3 columns of slant and spacing in the
@@ -198,7 +198,7 @@ int latin(const QString &gen, const QString &fichierMetriques)
     }
     for (const auto &e : avancesGrand) {
         if (e.first != u' '
-            && !ecrire(lanterne(tous.at(e.first)),
+            && !ecrire(lanterne(droits.at(e.first)),
                        QStringLiteral("%1/grand_%2.png").arg(dossier).arg(int(e.first))))
             return 1;
     }

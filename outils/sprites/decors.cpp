@@ -118,6 +118,46 @@ void lotus(Haut &h, double x, double y, double r, int k, QRgb c, QRgb veine, QRg
     }
 }
 
+// A scenery lantern hanging from its top at (x, y): a squat red paper
+// lantern between dark caps, its light copper, never gold, and far smaller
+// than any lantern worth catching (3 x 3 of paper, 5 x 4 when large).
+void lanternette(Haut &h, int x, int y, bool vive, bool grande = false)
+{
+    const int d = grande ? 2 : 1, haut = grande ? 4 : 3;
+    h.rect(x - d - 1, y, 2 * d + 3, haut + 2, P::contour);
+    h.rect(x - d, y - 1, 2 * d + 1, haut + 4, P::contour);
+    h.rect(x - 1, y, 3, 1, P::brunNoir);
+    h.rect(x - d, y + 1, 2 * d + 1, haut, P::bordeaux);
+    h.rect(x - d + 1, y + 1, 2 * d - 1, haut, P::rouge);
+    h.rect(x, y + 2, 1, haut - 2, vive ? P::cuivre : P::bronze);
+    h.rect(x - 1, y + haut + 1, 3, 1, P::brunNoir);
+}
+
+// A sky lantern seen from above as it drifts past: a small square of
+// paper lit from within, brown and copper, never gold, the size of a
+// pickup's cap at most.
+void lanterneVolante(Haut &h, int x, int y, bool vive)
+{
+    h.rect(x - 3, y - 2, 7, 5, P::contour);
+    h.rect(x - 2, y - 3, 5, 7, P::contour);
+    h.rect(x - 2, y - 2, 5, 5, P::brunNoir);
+    h.rect(x - 2, y - 2, 4, 4, P::brun);
+    h.rect(x - 2, y - 2, 4, 1, P::bronze);
+    h.px(x - 1, y, vive ? P::cuivre : P::bronze);
+    h.px(x, y, vive ? P::bronze : P::brun);
+}
+
+// Sky lanterns let go from the festival, scattered over the frame and
+// drifting up and sideways with the frames.
+void lanternesVolantes(Haut &h, int n, int f, uint32_t g)
+{
+    for (int k = 0; k < n; ++k) {
+        const double x = hasard(g, k, 1) * L + ((f + k) & 2 ? 1 : 0);
+        const double y = hasard(g, k, 2) * H - f * 2;
+        lanterneVolante(h, int(x), int(y), (f + k) % 4 != 0);
+    }
+}
+
 // A string of lanterns sagging between the two sides of the screen.
 void guirlande(Haut &h, double y, double creux, int n, int f, uint32_t g, bool grosses)
 {
@@ -126,30 +166,11 @@ void guirlande(Haut &h, double y, double creux, int n, int f, uint32_t g, bool g
         h.px(x, int(courbe(x)), P::fil);
     for (int k = 0; k < n; ++k) {
         const double x = (k + 0.5) * L / n;
-        const double sw = std::sin((f + k) * 1.5708) * 0.8;
-        const double cy = courbe(x) + 2;
-        const QRgb c = (bruit(g, k) % 3 == 0) ? P::ambre : P::rouge;
-        const double rx = grosses ? 4 : 2.5, ry = grosses ? 5 : 3;
-        h.ligne(int(x), int(cy - 2), int(x + sw), int(cy + 1), P::fil);
-        h.ovale(x + sw, cy + ry + 1, rx, ry, c);
-        h.ovale(x + sw, cy + ry + 1, rx * 0.45, ry * 0.55, (f + k) % 4 == 0 ? P::creme : P::or_);
-        h.rect(int(x + sw - rx * 0.6), int(cy + 1), int(rx * 1.2) + 1, 1, P::bronze);
-        h.rect(int(x + sw - rx * 0.6), int(cy + 2 * ry + 1), int(rx * 1.2) + 1, 1, P::bronze);
-    }
-}
-
-// Paper sky lanterns rising, each a warm dot with a dim halo.
-void lanternesCiel(Haut &h, int n, int f, uint32_t g, bool grosses)
-{
-    for (int k = 0; k < n; ++k) {
-        const double x = hasard(g, k, 1) * L;
-        const double y = hasard(g, k, 2) * H;
-        const double r = grosses ? 2 + hasard(g, k, 3) * 2 : 1.5;
-        const bool vif = (f + k) % 4 != 0;
-        h.trame(int(x - r - 2), int(y - r - 2), int(2 * r + 5), int(2 * r + 6), P::bronze);
-        h.ovale(x, y, r, r * 1.3, P::ambre);
-        h.ovale(x, y + r * 0.3, r * 0.5, r * 0.6, vif ? P::or_ : P::creme);
-        h.rect(int(x - r * 0.6), int(y - r * 1.3), int(r * 1.2) + 1, 1, P::bordeaux);
+        // each swings a pixel either way, in turn along the string
+        const int sw = int(std::lround(std::sin((f + k) * 1.5708)));
+        const int cy = int(courbe(x)) + 1;
+        h.ligne(int(x), cy, int(x) + sw, cy + 1, P::fil);
+        lanternette(h, int(x) + sw, cy + 2, (bruit(g, k, f) % 4) != 0, grosses);
     }
 }
 
@@ -401,18 +422,276 @@ void pont(Toile &sortie, int couche, int f)
         h.rect(0, y, L, 3, P::bordeaux);
         h.rect(0, y + 33, L, 3, P::bordeaux);
         for (int x = 10; x < L; x += 40) {
+            // the rail's posts, a small lamp capping each end
             h.rect(x, y - 3, 4, 42, P::rouge);
-            h.ovale(x + 2, y + 1, 2.5, 3, (f + x / 40) % 3 ? P::or_ : P::creme);
-            h.ovale(x + 2, y + 34, 2.5, 3, (f + x / 40 + 1) % 3 ? P::or_ : P::creme);
+            for (int bout : {-1, 33}) {
+                h.rect(x, y + bout, 4, 4, P::contour);
+                h.rect(x + 1, y + bout + 1, 2, 2, (f + x / 40 + bout) % 3 ? P::cuivre : P::ambre);
+            }
         }
         // piers in the water below, stones on the banks
         for (int k = 0; k < 20; ++k)
             h.ovale(hasard(g, k) < 0.5 ? hasard(g, k, 1) * 40 : L - hasard(g, k, 1) * 40, hasard(g, k, 2) * H, 3, 2, P::ardoise);
     } else {
-        lanternesCiel(h, 22, f, g, false);
+        lanternesVolantes(h, 14, f, g);
         guirlande(h, 200, 20, 14, f, g, false);
     }
     h.replier(sortie);
+}
+
+// THE HARBOR: the open water of the outer harbour between a stone
+// breakwater with its lighthouse on the left and the long timber piers
+// where the junks lie moored on the right. Cooler than the docks: grey
+// stone and deep blue water, the warmth only in the lanterns' pools.
+
+// The swell of open water, a sum of slow waves that tiles down the frame
+// and travels a quarter period per frame (four frames make the loop).
+double houle(double x, double y, int f)
+{
+    const double q = 1.5707963267948966 * f;
+    return std::sin(6.283185307179586 * 7 * y / H + 0.021 * x + q)
+        + 0.6 * std::sin(6.283185307179586 * 12 * y / H - 0.037 * x - q + 1.3)
+        + 0.35 * std::sin(6.283185307179586 * 27 * y / H + 0.083 * x + 2 * q + 2.1);
+}
+
+// Water from x0 to x1: the troughs of the swell in the darker tone, its
+// crests as short strokes of the lighter one on their lit upper edge.
+void eauHoule(Haut &h, int x0, int x1, int f, QRgb fond, QRgb creux, QRgb crete)
+{
+    for (int y = 0; y < H; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const double v = houle(x, y, f);
+            QRgb c = fond;
+            if (v < -1.05) c = creux;
+            else if (v > 1.25 && houle(x, y - 1, f) < v && (y % 2 == 0)) c = crete;
+            h.px(x, y, c);
+        }
+}
+
+// Light pooled on the water under a lantern: a rough round pool of
+// horizontal strokes, the water paler at its rim, warmed to plum and red
+// towards the lantern, a few copper glints at the heart; the gaps
+// between the strokes let the ripples below show and shift each frame.
+void halo(Haut &h, double x, double y, double r, int f, uint32_t g)
+{
+    const int rangs = int(r * 0.62);
+    for (int j = -rangs; j <= rangs; ++j) {
+        const double v = double(j) / (rangs + 1);
+        const double w = r * std::sqrt(1 - v * v) * (0.82 + 0.25 * hasard(g, j + 64));
+        const int pas = std::abs(v) < 0.3 ? 7 : 4;
+        const int decale = int(hasard(g, j, 7) * pas) + ((j & 1) ? f : 4 - f);
+        for (int i = int(-w); i <= int(w); ++i) {
+            if ((i + decale + 64) % pas == 0) continue;
+            if (std::abs(v) > 0.55 && (j & 1)) continue;
+            const double d = std::hypot(i / w, v);
+            const QRgb c = d < 0.22 && (j & 1) == 0 ? P::bronze : d < 0.36 ? P::sang : d < 0.55 ? P::lilasNoir : d < 0.8 ? P::nuit4 : P::nuit3;
+            h.px(int(x) + i, int(y) + j, c);
+        }
+    }
+}
+
+// One course of dressed stones from x0 to x1 at row y: blocks of uneven
+// length with dark joints, a few darker ones, most lit on their upper edge.
+void assise(Haut &h, int x0, int x1, int y, int hauteur, uint32_t g, int k)
+{
+    int x = x0 - int(hasard(g, k, 1) * 10);
+    for (int b = 0; x < x1; ++b) {
+        const int l = 9 + int(hasard(g, k, b + 10) * 9);
+        const int a = std::max(x, x0), z = std::min(x + l - 1, x1);
+        const double t = hasard(g, k, b + 40);
+        const QRgb c = t < 0.25 ? P::encre : P::ardoise;
+        h.rect(a, y, z - a, hauteur - 1, c);
+        if (t > 0.4) h.rect(a, y, z - a, 1, P::clair(c));
+        if (z < x1) h.rect(z, y, 1, hauteur, P::contour);
+        x += l;
+    }
+    h.rect(x0, y + hauteur - 1, x1 - x0, 1, P::contour);
+}
+
+// The lighthouse on the breakwater, from above: an eight-sided stone
+// platform, the tapering tower whose red and white bands show as rings lit
+// on their upper-left side, the gallery with its rail, the lamp room's
+// glass lit from within and its verdigris copper cap. Its two beams sweep
+// a quarter turn over the four frames (a half turn brings them back where
+// they were): a paler wedge on the water, lighter stone on the mole.
+void phare(Haut &h, double x, double y, int f)
+{
+    const double a0 = 0.4 + f * 0.7853981633974483;
+    const int etages = 10;
+    const double lx = x - etages * 0.9, ly = y - etages * 1.3;   // the lamp
+    for (int sens = 0; sens < 2; ++sens) {
+        const double a = a0 + sens * 3.141592653589793;
+        for (int j = int(ly) - 130; j <= int(ly) + 130; ++j)
+            for (int i = int(lx) - 130; i <= int(lx) + 130; ++i) {
+                const double dx = i + 0.5 - lx, dy = j + 0.5 - ly, d = std::hypot(dx, dy);
+                if (d < 8 || d > 128) continue;
+                const double e = std::abs(std::remainder(std::atan2(dy, dx) - a, 6.283185307179586)) * d;
+                if (e > 3 + d * 0.13) continue;
+                // the wedge breaks into strokes towards its far end
+                if (d > 64 && (j & 1)) continue;
+                if (d > 96 && bruit(int(i) / 4, j, 77) % 3 == 0) continue;
+                const QRgb sous = h.at(i, j);
+                if (qAlpha(sous)) {
+                    if (d < 60 && sous != P::contour) h.px(i, j, P::clair(sous));
+                } else {
+                    h.px(i, j, e < 1.5 + d * 0.05 && d < 70 ? P::nuit4 : P::nuit3);
+                }
+            }
+    }
+    // the platform: eight sides of dressed stone, its shadow on the mole
+    QVector<QPointF> socle, ombre;
+    for (int k = 0; k < 8; ++k) {
+        const double a = 0.3927 + k * 0.7854;
+        socle.append(QPointF(x + std::cos(a) * 20, y + std::sin(a) * 19));
+        ombre.append(QPointF(x + 3 + std::cos(a) * 20, y + 3 + std::sin(a) * 19));
+    }
+    h.poly(ombre, P::contour);
+    h.poly(socle, P::ardoise);
+    for (int j = int(y) - 20; j <= int(y) + 20; ++j)
+        for (int i = int(x) - 21; i <= int(x) + 21; ++i) {
+            if (h.at(i, j) != P::ardoise) continue;
+            const double dx = i + 0.5 - x, dy = j + 0.5 - y;
+            const int anneau = int(std::hypot(dx, dy * 1.05) / 5);
+            const int bloc = int((std::atan2(dy, dx) + 3.1416) / 6.2832 * (10 + anneau * 6));
+            if (bruit(anneau, bloc, 9) % 4 == 0) h.px(i, j, P::encre);
+            if (int(std::hypot(dx, dy * 1.05)) % 5 == 0) h.px(i, j, P::contour);
+        }
+    for (int k = 0; k < 8; ++k) {
+        const QPointF &p = socle[k], &q = socle[(k + 1) % 8];
+        const bool eclaire = (p.x() + q.x()) / 2 < x + 4 && (p.y() + q.y()) / 2 < y + 4;
+        h.ligne(int(p.x()), int(p.y()), int(q.x()), int(q.y()), eclaire ? P::grisClair : P::encre);
+    }
+    // the tower rising towards the viewer: discs stacked up and to the
+    // left, narrowing, banded red and white; the wall shows as their
+    // lower-right rims, in its own shadow away from the light
+    h.ovale(x + 5, y + 5, 13, 12, P::contour);
+    Toile tour(48, 52);
+    const double ox = 30, oy = 34;
+    for (int e = 0; e <= etages; ++e) {
+        const double r = 12.5 - e * 0.55, ex = ox - e * 0.9, ey = oy - e * 1.3;
+        const QRgb c = (e / 3) % 2 ? P::grisClair : P::bordeaux;
+        for (int j = int(ey - r) - 1; j <= int(ey + r) + 1; ++j)
+            for (int i = int(ex - r) - 1; i <= int(ex + r) + 1; ++i) {
+                const double dx = i + 0.5 - ex, dy = j + 0.5 - ey;
+                if (std::hypot(dx, dy) > r) continue;
+                tour.px(i, j, dx > r * 0.3 ? P::fonce(c) : c);
+            }
+    }
+    tour.contour();
+    h.t.coller(tour, int(x - ox), int(y - oy) + H);
+    // on top: the gallery with its rail, the glass and the cap
+    const double tx = lx, ty = ly;
+    h.ovale(tx + 0.5, ty + 0.5, 8.5, 8.5, P::contour);
+    h.ovale(tx, ty, 7.5, 7.5, P::ardoise);
+    for (int k = 0; k < 16; ++k) {
+        const double a = k * 0.3927;
+        h.px(int(std::floor(tx + std::cos(a) * 6.8)), int(std::floor(ty + std::sin(a) * 6.8)), k >= 9 && k <= 14 ? P::grisClair : P::encre);
+    }
+    h.ovale(tx, ty, 5, 5, P::contour);
+    for (int k = 0; k < 20; ++k) {
+        const double a = k * 0.31416;
+        double proche = 9;
+        for (int sens = 0; sens < 2; ++sens)
+            proche = std::min(proche, std::abs(std::remainder(a - a0 - sens * 3.141592653589793, 6.283185307179586)));
+        const QRgb c = proche < 0.5 ? P::or_ : proche < 1.2 ? P::ambre : P::cuivre;
+        h.px(int(std::floor(tx + std::cos(a) * 4.2)), int(std::floor(ty + std::sin(a) * 4.2)), c);
+    }
+    h.ovale(tx, ty, 3.2, 3.2, P::jadeNoir);
+    h.ovale(tx - 0.6, ty - 0.6, 2.2, 2.2, P::jadeFonce);
+    h.px(int(tx) - 2, int(ty) - 2, P::jade);
+    h.px(int(tx), int(ty), P::contour);
+}
+
+// A timber pier running out from the shore at x1 to x0: its plank deck
+// lit along its upper edge, posts along both sides, its shadow on the
+// water, and a lantern on a post at its head.
+void jetee(Haut &h, int x0, int x1, int y, int f, uint32_t g, int k)
+{
+    h.rect(x0 + 3, y + 7, x1 - x0, 3, P::contour);
+    h.rect(x0 - 1, y - 7, x1 - x0 + 1, 15, P::contour);
+    h.rect(x0, y - 6, x1 - x0, 13, P::brun);
+    for (int x = x0 + 1; x < x1; x += 4) {
+        h.rect(x, y - 6, 1, 13, P::brunNoir);
+        if (bruit(g, k, x) % 4 == 0) h.rect(x + 1, y - 6, 3, 13, P::bois);
+    }
+    h.rect(x0, y - 6, x1 - x0, 1, P::bois);
+    h.rect(x0, y + 5, x1 - x0, 2, P::brunNoir);
+    for (int x = x0 + 6; x < x1; x += 18)
+        for (int cote : {-8, 7}) {
+            h.rect(x, y + cote, 3, 2, P::contour);
+            h.rect(x, y + cote, 2, 1, P::brun);
+        }
+    // the head: a wider landing, its lantern post and the lantern's pool
+    h.rect(x0 - 4, y - 10, 15, 21, P::contour);
+    h.rect(x0 - 3, y - 9, 13, 19, P::brun);
+    for (int x = x0 - 2; x < x0 + 10; x += 4) h.rect(x, y - 9, 1, 19, P::brunNoir);
+    h.rect(x0 - 3, y - 9, 13, 1, P::bois);
+    h.rect(x0 - 3, y - 9, 1, 19, P::bois);
+    lanternette(h, x0 + 3, y - 3, (f + k) % 4 != 1);
+}
+
+// A junk moored alongside a pier, from above, bow to the open water on the
+// left: a blunt transom bow, the hull widest abaft the middle and flaring
+// to the high square stern with its rudder; three battened sails of brown
+// matting set across the hull (the foremast's the smallest), the poop
+// house under red tiles, and small lanterns strung from mast to mast.
+void jonqueAQuai(Haut &h, double x, double y, int f, int k)
+{
+    const double L = 74;
+    const QVector<QPointF> coque = {{x, y - 4}, {x + 3, y - 8}, {x + 14, y - 10}, {x + 50, y - 11}, {x + L - 4, y - 12},
+                                    {x + L, y - 10}, {x + L, y + 10}, {x + L - 4, y + 12}, {x + 50, y + 11},
+                                    {x + 14, y + 10}, {x + 3, y + 8}, {x, y + 4}};
+    auto decale = [&](double sx, double sy, double ox) {
+        QVector<QPointF> r;
+        for (const QPointF &p : coque) r.append(QPointF(x + ox + (p.x() - x) * sx, y + (p.y() - y) * sy));
+        return r;
+    };
+    QVector<QPointF> ombre = coque;
+    for (QPointF &p : ombre) p += QPointF(3, 3);
+    h.poly(ombre, P::contour);
+    h.rect(int(x + L), int(y) - 2, 5, 5, P::contour);
+    h.rect(int(x + L), int(y) - 1, 4, 2, P::brun);
+    h.poly(coque, P::contour);
+    h.poly(decale(0.975, 0.88, 1), P::brun);
+    h.poly(decale(0.94, 0.72, 3), P::bois);
+    for (int dy = -6; dy <= 6; dy += 3)
+        h.rect(int(x + 5), int(y + dy), int(L - 9), 1, P::brun);
+    // the rail: lit on its upper side, in shadow on its lower
+    for (int i = int(x + 2); i < int(x + L); ++i) {
+        for (int j = int(y) - 13; j < int(y); ++j)
+            if (h.at(i, j) == P::brun) { h.px(i, j, P::cuivre); break; }
+        for (int j = int(y) + 13; j > int(y); --j)
+            if (h.at(i, j) == P::brun) { h.px(i, j, P::brunNoir); break; }
+    }
+    // poop house under its tiles, eaves swept up at the corners
+    const int px0 = int(x + L) - 19;
+    h.rect(px0 - 1, int(y) - 9, 19, 19, P::contour);
+    h.rect(px0, int(y) - 8, 17, 17, P::bordeaux);
+    for (int yy = int(y) - 7; yy < int(y) + 9; yy += 2) h.rect(px0 + 1, yy, 15, 1, P::sang);
+    h.rect(px0, int(y) - 8, 17, 1, P::rouge);
+    h.rect(px0, int(y) - 8, 1, 8, P::rouge);
+    h.rect(px0, int(y), 17, 1, P::contour);
+    for (int q : {-1, 1}) {
+        h.px(px0 - 1, int(y) + q * 9, P::cuivre);
+        h.px(px0 + 17, int(y) + q * 9, P::bronze);
+    }
+    // the sails across the hull: battens, lit along their top edge
+    const int mats[3] = {12, 28, 44};
+    const int portees[3] = {11, 15, 14};
+    for (int m = 0; m < 3; ++m) {
+        const int mx = int(x) + mats[m], demi = portees[m];
+        h.rect(mx - 1, int(y) - demi - 1, 6, 2 * demi + 3, P::contour);
+        h.rect(mx, int(y) - demi, 4, 2 * demi + 1, P::bronze);
+        h.rect(mx, int(y) - demi, 1, 2 * demi + 1, P::cuivre);
+        h.rect(mx + 3, int(y) - demi, 1, 2 * demi + 1, P::brun);
+        for (int b = int(y) - demi + 2; b < int(y) + demi; b += 4) h.rect(mx, b, 4, 1, P::brunNoir);
+        h.rect(mx + 1, int(y) - 1, 2, 2, P::contour);
+    }
+    // the lantern string from the foremast to the poop
+    for (int i = int(x) + 14; i <= px0; ++i)
+        h.px(i, int(y) + 5 + int(std::lround(std::sin((i - x) * 0.2) * 1.2)), P::fil);
+    for (int m = 0; m < 3; ++m)
+        lanternette(h, int(x) + 20 + m * 16, int(y) + 4, (f + k + m) % 4 != 0);
 }
 
 void port(Toile &sortie, int couche, int f)
@@ -420,44 +699,73 @@ void port(Toile &sortie, int couche, int f)
     Haut h;
     const uint32_t g = 401 + couche;
     if (couche == 0) {
-        eau(h, f, P::nuit0, P::nuit2, P::nuit4, g);
-        // the deep harbour: a stone breakwater, anchor chains running down
-        // from buoys, the long wakes of boats gone by and a drifting barrel
-        for (int y = -10; y < H + 10; y += 12) {
-            const int x = 126 + int(4 * periodique(y, 3));
-            h.ovale(x, y, 8, 6.5, P::nuit1);
-            h.ovale(x - 2, y - 2, 4, 3, P::nuit2);
-        }
-        for (int k = 0; k < 4; ++k) {
-            const double x = 180 + k * 45, y = hasard(g, k, 70) * H;
-            for (int s = 0; s < 18; s += 3) h.rect(int(x + s * 0.6), int(y + s), 2, 2, P::nuit1);
-            h.ovale(x, y, 3, 3, P::nuit2);
-        }
-        for (int k = 0; k < 3; ++k) {
-            const double x = 200 + k * 60, y = hasard(g, k, 80) * H;
-            for (int s = 0; s < 60; ++s) {
-                h.px(int(x - s * 0.25), int(y + s), P::nuit1);
-                h.px(int(x + s * 0.25), int(y + s), P::nuit1);
-            }
-        }
-        for (int k = 0; k < 3; ++k) {
-            const double x = 170 + hasard(g, k, 90) * 150, y = hasard(g, k, 91) * H - f * 2;
-            h.ovale(x, y, 3.5, 3.5, P::brunNoir);
-            h.anneau(x, y, 3.5, 1, P::encre);
-        }
+        // deep blue water, darker beyond the breakwater
+        eauHoule(h, 0, L, f, P::nuit2, P::nuit1, P::nuit3);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < 26; ++x)
+                h.px(x, y, P::fonce(h.at(x, y)));
     } else if (couche == 1) {
-        for (int k = 0; k < 7; ++k) {
-            const double x = k & 1 ? 40 + hasard(g, k) * 60 : 380 + hasard(g, k) * 60;
-            barque(h, x, k * 40 + 20, 2.2, f + k, true);
+        // the breakwater: riprap on its sea face, dressed stone courses
+        // along its top, bollards on its harbour edge, the lighthouse
+        for (int k = 0; k < 46; ++k) {
+            const double y = k * 5.87 + hasard(g, k, 1) * 3;
+            const double x = 20 + hasard(g, k, 2) * 9;
+            const double r = 3.5 + hasard(g, k, 3) * 2.5;
+            const int phase = (f + k) % 4;
+            if (phase < 3)
+                h.rect(int(x - r - 5 + phase), int(y + 2), 4 - phase, 1, phase == 0 ? P::nuit5 : P::nuit4);
+            h.ovale(x + 1.5, y + 1.5, r, r * 0.8, P::contour);
+            h.ovale(x, y, r, r * 0.8, P::ardoise);
+            h.ovale(x - r * 0.3, y - r * 0.3, r * 0.5, r * 0.35, P::gris);
         }
-        // buoys blinking in the channel
-        for (int k = 0; k < 6; ++k) {
-            const int x = 130 + int(hasard(g, k, 3) * 220), y = int(hasard(g, k, 4) * H);
-            h.ovale(x, y, 2, 2, P::ardoise);
-            if ((f + k) % 2) h.px(x, y, P::jadeClair);
+        for (int k = 0; k < 45; ++k)
+            assise(h, 30, 74, k * 6, 6, g, k);
+        h.rect(30, 0, 2, H, P::gris);
+        h.rect(32, 0, 1, H, P::encre);
+        h.rect(74, 0, 1, H, P::gris);
+        h.rect(75, 0, 3, H, P::contour);
+        for (int k = 0; k < 5; ++k) {
+            const int y = 27 + k * 54;
+            h.ovale(70.5, y + 0.5, 2.5, 2.5, P::contour);
+            h.ovale(70, y, 1.8, 1.8, P::gris);
+            h.px(69, y - 1, P::grisClair);
+        }
+        phare(h, 52, 135, f);
+        // the shore: the quay wall's coping and the warehouses' roofs
+        h.rect(446, 0, 34, H, P::contour);
+        for (int k = 0; k < 45; ++k)
+            assise(h, 447, 457, k * 6, 6, g + 3, k);
+        for (int y = 0; y < H; y += 3) {
+            h.rect(459, y, 21, 2, P::sang);
+            h.rect(459, y + 2, 21, 1, P::brunNoir);
+        }
+        h.rect(458, 0, 1, H, P::gris);
+        for (int y = 20; y < H; y += 90) h.rect(459, y, 21, 2, P::contour);
+        // two long piers, a junk moored along each, their lanterns' pools
+        for (int k = 0; k < 2; ++k) {
+            const int y = 58 + k * 135;
+            const int jy = y + (k ? -30 : 30);
+            halo(h, 369, y, 26, f + k, g + k);
+            jonqueAQuai(h, 368, jy, f, k);
+            jetee(h, 366, 446, y, f, g, k);
+        }
+        // mooring buoys in the channel
+        const double bouees[][2] = {{168, 100}, {318, 150}};
+        for (int k = 0; k < 2; ++k) {
+            const double x = bouees[k][0], y = bouees[k][1];
+            h.rect(int(x) - 7 + f % 2, int(y) + 4, 4, 1, P::nuit3);
+            h.rect(int(x) + 4 - f % 2, int(y) + 5, 4, 1, P::nuit3);
+            h.ovale(x + 1.5, y + 1.5, 3.5, 3.5, P::contour);
+            h.ovale(x, y, 3, 3, P::encre);
+            h.ovale(x - 0.8, y - 0.8, 1.6, 1.3, P::ardoise);
         }
     } else {
-        lanternesCiel(h, 18, f, g, true);
+        // sky lanterns let go from the piers, drifting out over the water
+        for (int k = 0; k < 7; ++k) {
+            const double x = (k % 4 == 0 ? 140 + hasard(g, k, 21) * 200 : k & 1 ? 10 + hasard(g, k, 21) * 90 : 380 + hasard(g, k, 21) * 90);
+            const double y = hasard(g, k, 22) * H - f * 2;
+            lanterneVolante(h, int(x + ((f + k) & 2 ? 1 : 0)), int(y), (f + k) % 3 != 0);
+        }
     }
     h.replier(sortie);
 }
@@ -557,11 +865,7 @@ void pagodeFond(Toile &sortie, int couche, int f)
             for (int k = 0; k < 6; ++k) {
                 const int y = k * 45 + 10, lx = cote ? x0 - 5 : x0 + 22;
                 h.ligne(cote ? x0 - 1 : x0 + 17, y - 3, lx, y - 1, P::fil);
-                h.ovale(lx + 0.5, y + 2.5, 3, 4, P::contour);
-                h.ovale(lx + 0.5, y + 2.5, 2, 3, P::rouge);
-                h.rect(lx, y + 1, 1, 3, (f + k) % 4 ? P::ambre : P::or_);
-                h.rect(lx - 1, y - 1, 3, 1, P::bronze);
-                h.rect(lx - 1, y + 6, 3, 1, P::bronze);
+                lanternette(h, lx, y, (f + k) % 4 != 0);
             }
         }
         // maples and pines in the outer grounds, then the pagodas over them
@@ -631,19 +935,9 @@ void lanterneLotus(Haut &h, double x, double y, int f, int k)
         const double a = p * 1.047 + k;
         h.ovale(x + std::cos(a) * 3.5, y + std::sin(a) * 3, 2.5, 2, p & 1 ? P::rose : P::corail);
     }
-    h.ovale(x, y, 2.5, 2.2, P::ambre);
-    h.rect(int(x), int(y) - 1, 1, 2, (f + k) % 3 ? P::or_ : P::creme);
-}
-
-// A sky lantern drifting overhead: a glowing paper box in its warm halo.
-void lanterneCeleste(Haut &h, double x, double y, double r, bool vif)
-{
-    h.trame(int(x - r - 3), int(y - r - 3), int(2 * r + 7), int(2 * r + 7), P::bronze);
-    h.rect(int(x - r), int(y - r), int(2 * r) + 1, int(2 * r) + 1, P::contour);
-    h.rect(int(x - r) + 1, int(y - r) + 1, int(2 * r) - 1, int(2 * r) - 1, P::cuivre);
-    h.rect(int(x - r) + 1, int(y - r) + 1, int(2 * r) - 1, 1, P::ambre);
-    h.ovale(x + 0.5, y + 0.5, r * 0.6, r * 0.6, vif ? P::or_ : P::ambre);
-    h.px(int(x), int(y), vif ? P::creme : P::or_);
+    // a candle's copper glow at the heart, dimmer than any gold lantern
+    h.ovale(x, y, 2.5, 2.2, P::bronze);
+    h.rect(int(x), int(y) - 1, 1, 2, (f + k) % 3 ? P::cuivre : P::ambre);
 }
 
 void lune(Toile &sortie, int couche, int f)
@@ -677,11 +971,7 @@ void lune(Toile &sortie, int couche, int f)
             lanterneLotus(h, places[k][0] + f * 0.5, places[k][1] + f, f, k);
     } else {
         // sky lanterns drifting up past the viewer, and far fireworks
-        for (int k = 0; k < 14; ++k) {
-            const double x = hasard(g, k, 1) * L + f * ((k & 1) ? 1 : -1);
-            const double y = hasard(g, k, 2) * H - f * 2;
-            lanterneCeleste(h, x, y, 2 + int(hasard(g, k, 3) * 3), (f + k) % 4 != 0);
-        }
+        lanternesVolantes(h, 12, f, g);
         for (int k = 0; k < 3; ++k) {
             const double cx = hasard(g, k, 7) * L, cy = hasard(g, k, 8) * H;
             const double r = 4 + ((f + k) % 4) * 4;
@@ -694,13 +984,21 @@ void lune(Toile &sortie, int couche, int f)
     h.replier(sortie);
 }
 
-// The side strips carry the head-up display: darker, calmer.
+// The side strips carry the head-up display: every layer is a shade
+// darker there, and whatever is still bright more shades down its ramp,
+// so that no text of the display sits on a light shape.
 void assombrirCotes(Toile &t)
 {
+    auto luma = [](QRgb c) { return 0.299 * qRed(c) + 0.587 * qGreen(c) + 0.114 * qBlue(c); };
     for (int y = 0; y < t.h(); ++y)
-        for (int x = 0; x < t.l(); ++x)
-            if ((x < 120 || x >= 360) && t.plein(x, y))
-                t.px(x, y, P::fonce(t.at(x, y)));
+        for (int x = 0; x < t.l(); ++x) {
+            if ((x >= 120 && x < 360) || !t.plein(x, y))
+                continue;
+            QRgb c = P::fonce(t.at(x, y));
+            for (int k = 0; k < 3 && luma(c) > 56; ++k)
+                c = P::fonce(c);
+            t.px(x, y, c);
+        }
 }
 
 // The "FANALIS" lettering: 5 x 7 designs drawn in 6 x 6 pixel blocks.
@@ -875,7 +1173,7 @@ bool dessinerDecor(Toile &t, const Entree &e, int i)
         const QStringList p = n.split('_');
         const int couche = p[2] == "loin" ? 0 : p[2] == "milieu" ? 1 : 2;
         lieux.value(p[1])(t, couche, i);
-        if (couche < 2) assombrirCotes(t);
+        assombrirCotes(t);
     } else if (n == "fond_ecran") {
         ecranTexte(t, i);
     } else if (n == "titre_fond") {

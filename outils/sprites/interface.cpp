@@ -248,6 +248,13 @@ bool dessinerInterface(Toile &t, const Entree &e, int i)
             t.px(int(std::lround(4 + std::cos(a) * r)), int(std::lround(4 + std::sin(a) * r)), k & 1 ? P::or_ : P::creme);
         }
         t.px(4, 4, P::blanc);
+    } else if (n == "marque_rediffusion") {
+        // a replay kept for the table's first place: a jade play mark whose
+        // tip glints
+        t.poly({{1, 0.5}, {7.5, 4.5}, {1, 8.5}}, P::jadeClair);
+        t.relief();
+        t.contour();
+        if (i == 1) t.px(5, 4, P::blanc);
     } else if (n == "menu_lanterne") {
         lanterneSuspendue(t, 5, 2, 4.5, 5.5, {P::or_, i ? P::corail : P::rouge, P::bordeaux}, true);
     } else if (n == "menu_lanterne_eteinte") {

@@ -100,6 +100,7 @@ const Famille FAMILLES[] = {
     {"perle(_vide)?", {7, 7, 1, 3, 3, 8, 1, 1}},
     {"petard", {5, 17, 4, 2, 3, 2, 1, 4}},
     {"curseur", {9, 19, 4, 4, 4, 4, 1, 4}},
+    {"marque_rediffusion", {9, 9, 2, 4, 4, 20, 1, 2}},
     {"menu_lanterne", {11, 16, 2, 5, 0, 9, 1, 2}},
     {"menu_lanterne_eteinte", {11, 16, 1, 5, 0, 8, 1, 1}},
     {"rang(_bronze|_or|_papier)?", {13, 18, 2, 6, 0, 20, 1, 2}},
@@ -137,7 +138,7 @@ private slots:
     void chaqueEntreeALesValeursDeSaFamille()
     {
         const QVariantMap entrees = img();
-        QCOMPARE(entrees.size(), 263);
+        QCOMPARE(entrees.size(), 264);
         QSet<int> servies;
         for (auto it = entrees.constBegin(); it != entrees.constEnd(); ++it) {
             const QVariantList e = it.value().toList();
@@ -168,7 +169,7 @@ private slots:
         }
         // and no picture without its entry
         const QStringList fichiers = QDir(":/app/images").entryList(QDir::Files);
-        QCOMPARE(fichiers.size(), 263);
+        QCOMPARE(fichiers.size(), 264);
         for (const QString &f : fichiers)
             QVERIFY2(entrees.contains(QString(f).remove(".png")), qPrintable(f));
     }

@@ -75,6 +75,8 @@ private slots:
                                                       << Verification::Nettoye << 1 << groupe("");
         QTest::newRow("a value just within its bound") << groupe("succes=" + QByteArray(65536, 'a') + "\n")
                                                        << Verification::Intact << 0 << QByteArray();
+        QTest::newRow("kept replays of a megabyte") << groupe("rediffusions=" + QByteArray(1 << 20, 'a') + "\n")
+                                                    << Verification::Intact << 0 << QByteArray();
         QTest::newRow("a long time stamp")
             << QByteArray("[fanalis]\n" + SCORES + "horodatage=" + QByteArray(40, '1') + "\n")
             << Verification::Nettoye << 1 << QByteArray("[fanalis]\n" + SCORES);

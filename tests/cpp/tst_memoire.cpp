@@ -7,6 +7,8 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QJsonObject>
+#include <QJsonDocument>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
@@ -86,6 +88,51 @@ private slots:
         QVERIFY(apres.lire());
         QCOMPARE(apres.textes(), gardes);
         QCOMPARE(apres.evaluer(QStringLiteral("progression.extras.lune")).toBool(), true);
+    }
+
+    // The kept replays: written at once, unannounced (they stay out of the
+    // cloud copy), read back after a restart place by place, a damaged place
+    // dropped and the others kept.
+    void rediffusions()
+    {
+        const QString partie = QStringLiteral(
+            "var o = { mode: 'arcade', niveau: 1, difficulte: 1, vies: 3, graine: 7920 };"
+            " var p = Partie.creer(o), r = Rediffusion.enregistrer(o, 'essai', false), e = { touches: 17 };"
+            " for (var i = 0; i < 700; i++) { e.touches = i % 90 < 45 ? 17 : 18; Partie.pas(p, e); Rediffusion.noter(r, p, e); }"
+            " var d = Rediffusion.terminer(r, p, 'quitte');");
+        QString derniere;
+        {
+            Sauvegarde avant;
+            QVERIFY(avant.lire());
+            QSignalSpy changements(avant.memoire(), SIGNAL(changement()));
+            derniere = avant.evaluer(partie + QStringLiteral(
+                " Rediffusion.garderPartie(rediffusions, d, true); Rediffusion.garderPremiere(rediffusions, 'arcade');"
+                " garderRediffusions(); rediffusions.derniere.texte")).toString();
+            QVERIFY(derniere.startsWith(QStringLiteral("{\"format\":1,")));
+            QVERIFY(fichier().contains("rediffusions="));
+            QCOMPARE(changements.count(), 0);
+        }
+        {
+            Sauvegarde apres;
+            QVERIFY(apres.lire());
+            QCOMPARE(apres.evaluer(QStringLiteral("rediffusions.derniere.texte")).toString(), derniere);
+            QCOMPARE(apres.evaluer(QStringLiteral("rediffusions.arcade.texte")).toString(), derniere);
+            QCOMPARE(apres.evaluer(QStringLiteral("rediffusions.lune")).toString(), QString());
+        }
+        const QJsonObject abimee{{QStringLiteral("derniere"), derniere},
+                                 {QStringLiteral("arcade"), QStringLiteral("{\"format\":1")},
+                                 {QStringLiteral("lune"), 5}};
+        const QStringList cas = {QString::fromUtf8(QJsonDocument(abimee).toJson(QJsonDocument::Compact)), QStringLiteral("{\"derniere\":"), QStringLiteral("\x01\x02")};
+        for (int i = 0; i < cas.size(); ++i) {
+            QSettings().setValue(QStringLiteral("fanalis/rediffusions"), cas.at(i));
+            Sauvegarde lue;
+            QVERIFY(lue.lire());
+            QCOMPARE(lue.evaluer(QStringLiteral("rediffusions.derniere ? rediffusions.derniere.texte : ''")).toString(),
+                     i == 0 ? derniere : QString());
+            QCOMPARE(lue.evaluer(QStringLiteral("[rediffusions.arcade, rediffusions.lune].join()")).toString(),
+                     QStringLiteral(","));
+        }
+        QSettings().remove(QStringLiteral("fanalis"));
     }
 
     void horodatageEtRemplacement()

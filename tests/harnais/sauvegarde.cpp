@@ -15,6 +15,8 @@ SauvegardeEssai::SauvegardeEssai()
                       "import \"qrc:/app\"\n"
                       "import \"qrc:/app/moteur/stockage.js\" as Stockage\n"
                       "import \"qrc:/app/moteur/succes.js\" as Succes\n"
+                      "import \"qrc:/app/moteur/partie.js\" as Partie\n"
+                      "import \"qrc:/app/moteur/rediffusion.js\" as Rediffusion\n"
                       "Memoire {}\n",
                       QUrl(QStringLiteral("qrc:/essai/memoire.qml")));
     m_memoire.reset(composant.create());

@@ -20,7 +20,8 @@ public:
     // Waits for the store to be read (`lu`).
     bool lire(int ms = 5000);
     // Evaluates a script with the save as its scope and the engine modules
-    // Stockage and Succes (the save's own library instances) at hand.
+    // Stockage, Succes, Partie and Rediffusion (the save's own library
+    // instances) at hand.
     QVariant evaluer(const QString &code) const;
     // The four records as their stored texts and the time stamp, a line each.
     QString textes() const;

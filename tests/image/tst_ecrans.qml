@@ -2,6 +2,7 @@ import QtQuick 2.4
 import QtTest 1.0
 import "../qml"
 import "qrc:/app/moteur/stockage.js" as Stockage
+import "qrc:/app/moteur/rediffusion.js" as Rediffusion
 
 // Every cabinet screen drawn with the clock stopped, steps and presses made
 // by hand, and checked at the places where it puts things. Each picture is
@@ -148,6 +149,62 @@ Item {
             verify(v.jeu.partie.pas >= 299, "the demo plays");
             compare(e.sons.joues, [], "silently");
             saisir("demo");
+        }
+
+        // A real game, played and quit, watched back from its table: the row
+        // shows the replay's mark, the replay shows REPLAY and is heard, and
+        // it ends on the game's own score.
+        function test_rediffusionReelle() {
+            e = fabrique.createObject(racine, { sourceJeu: "qrc:/app/jeu/Jeu.qml" });
+            e.memoire.scores = Stockage.lireScores(JSON.stringify({ arcade: [{ nom: "AAA", score: 10, niveau: 1 }] }));
+            v = e.borne;
+            v.demarrer();
+            v.horlogeActive(false);
+            marcher(60);
+            presser(["tir"]);
+            v.touche("tir", true, false);
+            v.touche("droite", true, false);
+            marcher(200);
+            v.touche("droite", false, false);
+            v.touche("gauche", true, false);
+            marcher(150);
+            v.touche("gauche", false, false);
+            v.survol(200, 150);
+            marcher(200);
+            v.touche("tir", false, false);
+            var p = v.jeu.partie, score = p.score, pas = p.pas;
+            verify(score > 10, "the game scored " + score);
+            presser(["start", "bas", "tir"]);
+            compare(v.scene, "saisie");
+            presser(["tir", "tir", "tir"]);
+            var k = e.memoire.rediffusions.arcade;
+            compare([k.d.fin.score, k.d.fin.pas, k.d.fin.issue], [score, pas, "quitte"]);
+            compare(Rediffusion.verifier(k.texte).ligne, "ok " + score + " " + pas);
+
+            compare(v.scene, "titre", "a game quit goes back to the title after its entry");
+            presser(["bas", "bas", "tir"]);
+            compare(v.scene, "tableau");
+            var g = saisir("tableau_rediffusion");
+            compare(trouver(g, jade, 326, 340, 53, 64).n > 0, true, "the mark on the first row");
+            compare(trouver(g, jade, 326, 340, 66, 220).n, 0, "on no other row");
+            e.sons.joues = [];
+            presser(["tir"]);
+            compare(v.scene, "rediffusion");
+            marcher(1);
+            g = saisir("rediffusion");
+            verify(trouver(g, ambre, 200, 280, 30, 38).n > 0, "REPLAY over the zone");
+            presser(["pause"]);
+            g = saisir("pause_rediffusion");
+            verify(trouver(g, ambre, 200, 280, 100, 108).n > 0, "PAUSE");
+            presser(["pause"]);
+            v.touche("tir", true, false);
+            while (!v.b.lue)
+                marcher(1);
+            v.touche("tir", false, false);
+            compare([v.jeu.partie.score, v.jeu.partie.pas], [score, pas]);
+            verify(e.sons.joues.indexOf("tir") >= 0, "the replay's shots are heard");
+            marcher(120);
+            compare(v.scene, "tableau");
         }
 
         function test_mire() {

@@ -5,6 +5,7 @@ import QtQuick 2.4
 import "qrc:/app/borne"
 import "qrc:/app/moteur/stockage.js" as Stockage
 import "qrc:/app/moteur/succes.js" as Succes
+import "qrc:/app/moteur/rediffusion.js" as Rediffusion
 
 Item {
     id: root
@@ -25,11 +26,13 @@ Item {
         property var reglages: Stockage.lireReglages("")
         property var progression: Stockage.lireProgression("")
         property var succes: Succes.nouveau()
-        property var gardes: ({ reglages: 0, scores: 0, progression: 0 })
+        property var rediffusions: Rediffusion.gardeesVides()
+        property var gardes: ({ reglages: 0, scores: 0, progression: 0, rediffusions: 0 })
 
         function garderReglages() { gardes.reglages += 1; }
         function garderScores() { gardes.scores += 1; }
         function garderProgression() { gardes.progression += 1; }
+        function garderRediffusions() { gardes.rediffusions += 1; }
     }
 
     QtObject {

@@ -3,6 +3,7 @@ import QtTest 1.0
 import "qrc:/app/moteur/borne.js" as Borne
 import "qrc:/app/moteur/stockage.js" as Stockage
 import "qrc:/app/moteur/classements.js" as Classements
+import "qrc:/app/moteur/rediffusion.js" as Rediffusion
 
 // The cabinet walked scene by scene: steps and presses in, orders out.
 TestCase {
@@ -52,6 +53,7 @@ TestCase {
             if (o.sorte === "credit") return "credit:" + o.credits;
             if (o.sorte === "pause") return "pause:" + o.oui;
             if (o.sorte === "sontest") return "sontest:" + o.rang;
+            if (o.sorte === "rediffusion") return "rediffusion:" + o.table;
             return o.sorte;
         });
     }
@@ -453,6 +455,109 @@ TestCase {
         Borne.action(b, "droite", false);
         compare(b.tableRecords, "arcade");
         compare(resume(Borne.action(b, "bombe", false)), ["son:curseur", "scene:titre"]);
+    }
+
+    // The save keeps a replay of the first place of each of these tables.
+    function garder(b, tables) {
+        b.rediffusions = Rediffusion.gardeesVides();
+        for (var i = 0; i < tables.length; i++) {
+            var l = b.scores[tables[i]];
+            b.rediffusions[tables[i]] = { texte: "", d: { mode: tables[i], jour: b.scores.defiJour,
+                                                          fin: { score: l[0].score, niveau: l[0].niveau } } };
+        }
+    }
+
+    function auTableau(tables) {
+        var b = auTitre();
+        presser(b, ["bas", "bas", "tir"]);
+        compare(b.scene, "tableau");
+        garder(b, tables);
+        return b;
+    }
+
+    // Fire plays the shown table's first place when it is kept; back leaves
+    // it, pause pauses it.
+    function test_regarderUneRediffusion() {
+        var b = auTableau([]);
+        compare(resume(Borne.action(b, "tir", false)), ["son:curseur", "scene:titre"]);
+        b = auTableau(["arcade"]);
+        compare(resume(Borne.action(b, "tir", false)), ["scene:rediffusion", "rediffusion:arcade", "son:valide"]);
+        compare(presser(b, ["tir", "gauche", "lent"]), []);
+        compare(resume(Borne.action(b, "pause", false)), ["pause:true", "son:valide"]);
+        verify(b.enPause);
+        compare(resume(Borne.action(b, "start", false)), ["pause:false", "son:valide"]);
+        Borne.action(b, "pause", false);
+        compare(resume(Borne.action(b, "bombe", false)), ["pause:false", "scene:tableau", "son:curseur"]);
+        compare([b.tableRecords, b.enPause], ["arcade", false]);
+        Borne.action(b, "tir", false);
+        compare(resume(Borne.action(b, "retour", false)), ["scene:tableau", "son:curseur"]);
+        // Another table's first place is another game.
+        b.scores.arcade[0].score += 1;
+        compare(resume(Borne.action(b, "tir", false)), ["son:curseur", "scene:titre"]);
+    }
+
+    // A daily replay only on its own day.
+    function test_rediffusionDuDefi() {
+        var b = auTableau([]);
+        Borne.action(b, "gauche", false);
+        compare(b.tableRecords, "defi");
+        b.scores.defi = [{ nom: "DAY", score: 40, niveau: 3 }];
+        garder(b, ["defi"]);
+        compare(Borne.rediffusionPremiere(b, "defi").fin.score, 40);
+        b.jour = "20261219";
+        compare(Borne.rediffusionPremiere(b, "defi"), null);
+        compare(scenes(Borne.action(b, "tir", false)), ["titre"]);
+    }
+
+    // Once the replay has given its last step, its last picture stays 120
+    // steps; then the table again.
+    function test_rediffusionFinie() {
+        var b = auTableau(["arcade"]);
+        Borne.action(b, "tir", false);
+        compare(Borne.rediffusionFinie(b), []);
+        compare(marcher(b, 119), []);
+        compare(Borne.rediffusionFinie(b), []);
+        compare(resume(marcher(b, 1)), ["scene:tableau", "son:curseur"]);
+    }
+
+    function test_clicSurLaPremierePlace() {
+        var b = auTableau(["arcade"]);
+        compare(scenes(Borne.pointe(b, 200, 100)), ["titre"]);
+        b = auTableau(["arcade"]);
+        compare(scenes(Borne.pointe(b, 200, 56)), ["rediffusion"]);
+        b = auTableau([]);
+        compare(scenes(Borne.pointe(b, 200, 56)), ["titre"]);
+    }
+
+    // Every second demo slot replays a kept first place, the tables that have
+    // one in turn, and that table follows; the pilot's demos keep their
+    // stages and seeds.
+    function test_attractAvecRediffusions() {
+        var b = cabinet();
+        garder(b, ["arcade", "lune"]);
+        var creneaux = [];
+        while (creneaux.length < 5) {
+            var o = Borne.pas(b);
+            for (var k = 0; k < o.length; k++) {
+                if (o[k].sorte === "demo")
+                    creneaux.push("demo:" + o[k].niveau + ":" + o[k].graine);
+                else if (o[k].sorte === "rediffusion")
+                    creneaux.push(resume([o[k]])[0]);
+            }
+            if (b.scene === "records" && b.t === 0)
+                creneaux.push("records:" + b.tableRecords);
+        }
+        compare(creneaux, ["demo:1:1001", "records:arcade", "rediffusion:arcade", "records:arcade",
+                           "demo:2:1002"]);
+        marcher(b, 10);
+        compare(scenes(Borne.demoFinie(b)), ["records"]);
+        compare(b.tableRecords, "caravane");
+        marcher(b, 360 + 480 + 480);
+        compare(b.scene, "demo");
+        compare(b.tableRediffusion, "lune");
+        // A replay slot ends when its replay has given its last step.
+        compare(scenes(Borne.rediffusionFinie(b)), ["records"]);
+        compare(b.tableRecords, "lune");
     }
 
     function test_pause() {

@@ -5,6 +5,8 @@ import "qrc:/app/i18n/index.js" as Index
 import "qrc:/app/moteur/succes.js" as Succes
 import "qrc:/app/moteur/borne.js" as Borne
 import "qrc:/app/borne/dessin.js" as Dessin
+import "qrc:/app/borne/aides.js" as Aides
+import "qrc:/app/ecran/aide.js" as Disposition
 import "qrc:/app/i18n"
 
 // Every language offered, English included: each text is in capitals, made
@@ -28,7 +30,8 @@ TestCase {
           cles: ["PRACTICE"] },
         { largeur: 236, ou: "play zone",
           cles: ["LAMPION JUNK", "PAPER TIGER", "GREAT PARADE DRAGON", "LANTERN KING",
-                 "BRONZE BELL", "JADE HARE", "SHOT MAX", "SHOT {n}/4", "BOMB +1", "EXTRA LIFE", "HITS {n}"] },
+                 "BRONZE BELL", "JADE HARE", "SHOT MAX", "SHOT {n}/4", "BOMB +1", "EXTRA LIFE", "HITS {n}", "DEMO",
+                 "REPLAY"] },
         { largeur: 264, ou: "panel of the achievements screen",
           cles: Succes.LISTE.map(function (d) { return d.en[0]; }) },
         // Descriptions are broken into lines above the UNLOCKED line.
@@ -36,6 +39,9 @@ TestCase {
           cles: ["HIDDEN ACHIEVEMENT"], fin: "." }
     ]
     readonly property int ecran: 456
+    // Help lines drawn over the frozen game, in the play zone.
+    readonly property var aidesDansLaZone: ["continue", "rediffusion", "rediffusion_retour"]
+    readonly property var familles: ["clavier", "box", "tv", "tactile", "xbox"]
     readonly property int colonneLangue: 200
 
     property var cles: []
@@ -85,7 +91,7 @@ TestCase {
     }
 
     function test_cles() {
-        compare(cles.length, 282);
+        compare(cles.length, 285);
         compare(Index.disponibles[0], "en");
         compare(String(Langue.dossier), "qrc:/app/i18n/", "catalogues are read beside Langue");
     }
@@ -117,6 +123,17 @@ TestCase {
             var rangee = Dessin.texteMode("entrainement", 6, "");
             if (Police.largeur(rangee) > Borne.MARQUE_PRATIQUE[0] - 8 - 170)
                 fautes.push(code + " training row \"" + rangee + "\" runs into the PRACTICE mark");
+            // Every help line, for every family of devices, fits its room.
+            for (var scene in Aides.LIGNES) {
+                var place = aidesDansLaZone.indexOf(scene) >= 0 ? 236 : ecran;
+                for (var f = 0; f < familles.length; f++) {
+                    var aide = Aides.ligne(scene, familles[f]);
+                    var large = aide ? Disposition.disposer(aide.elements).largeur : 0;
+                    if (large > place)
+                        fautes.push(code + " help line of " + scene + " for " + familles[f] + ": " + large + " px, wider than "
+                                    + place);
+                }
+            }
             var nom = Langue.nom(code);
             if (illisibles(nom, code) !== "" || Police.largeur(nom) > colonneLangue)
                 fautes.push(code + " name \"" + nom + "\" is not drawable in the " + colonneLangue + " px column");

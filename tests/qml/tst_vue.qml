@@ -52,6 +52,13 @@ Item {
                 v.pas();
         }
 
+        function presser(actions) {
+            for (var i = 0; i < actions.length; i++) {
+                v.touche(actions[i], true, false);
+                v.touche(actions[i], false, false);
+            }
+        }
+
         function auTitre(jeu) {
             cabinet(jeu);
             marcher(60);
@@ -303,6 +310,100 @@ Item {
             compare(e.plateforme.appels, []);
             compare(e.memoire.gardes.progression, 0);
             compare(v.jeu.partie, null);
+        }
+
+        // The replay of a game ends with the game, not at CONTINUE?, and
+        // becomes its table's when it takes the first place.
+        function test_rediffusionGardee() {
+            enPartie();
+            var m = e.memoire, p = v.jeu.partie;
+            p.score = 500000;
+            p.etat = "fin";
+            v.jeu.aEmettre = [{ sorte: "fin" }];
+            v.pas();
+            compare(v.scene, "continue");
+            compare([m.rediffusions.derniere, m.gardes.rediffusions], [null, 0]);
+            marcher(600);
+            compare(v.scene, "finpartie");
+            var d = m.rediffusions.derniere.d;
+            compare([d.mode, d.fin.score, d.fin.issue, m.gardes.rediffusions], ["arcade", 500000, "fin", 1]);
+            marcher(240);
+            compare(v.scene, "saisie");
+            presser(["tir", "tir", "tir"]);
+            compare(v.scene, "records");
+            verify(m.rediffusions.arcade === m.rediffusions.derniere);
+            compare(m.gardes.rediffusions, 2);
+            verify(v.rediffusable, "its row shows the mark");
+        }
+
+        // Quitting ends the game too, though the title drops it at once.
+        function test_rediffusionQuittee() {
+            enPartie();
+            presser(["start", "bas", "tir"]);
+            compare(v.scene, "titre");
+            compare(e.memoire.rediffusions.derniere.d.fin.issue, "quitte");
+            compare(e.memoire.rediffusions.arcade, null);
+        }
+
+        // The house table's first place with a replay kept for it.
+        function premiereGardee() {
+            var l = e.memoire.scores.arcade;
+            var d = { mode: "arcade", niveau: 1, difficulte: 1, vies: 3, graine: 7,
+                      fin: { score: l[0].score, niveau: l[0].niveau } };
+            e.memoire.rediffusions.arcade = { texte: "", d: d };
+            return d;
+        }
+
+        // Watched from the tables: heard but leaving no trace, four steps a
+        // step while fire is held, frozen by the pause, and the tables again.
+        function test_regarderDepuisLesTables() {
+            auTitre();
+            var d = premiereGardee();
+            presser(["bas", "bas", "tir"]);
+            compare(v.scene, "tableau");
+            verify(v.rediffusable);
+            v.jeu.pasRediffusion = 10;
+            presser(["tir"]);
+            compare(v.scene, "rediffusion");
+            verify(v.jeu.regardees[0] === d);
+            verify(v.jeu.parent.visible);
+            e.sons.joues = [];
+            e.plateforme.appels = [];
+            v.jeu.aEmettre = [{ sorte: "tir" }, { sorte: "vu", ennemi: "dragon" }];
+            marcher(1);
+            compare(e.sons.joues, ["tir"]);
+            compare(e.plateforme.appels, []);
+            compare(e.memoire.gardes.progression, 0);
+            presser(["pause"]);
+            marcher(5);
+            compare([v.jeu.pasFaits, v.enPause, e.sons.pauses], [1, true, [true]]);
+            presser(["pause"]);
+            v.touche("tir", true, false);
+            marcher(2);
+            compare(v.jeu.pasFaits, 9);
+            marcher(1);
+            compare(v.jeu.pasFaits, 10, "no step past its last");
+            marcher(119);
+            compare(v.scene, "rediffusion", "its last picture stays");
+            marcher(1);
+            compare(v.scene, "tableau");
+            compare(v.jeu.partie, null);
+        }
+
+        // Every second demo slot replays the first place, silently.
+        function test_rediffusionDansLAttract() {
+            auTitre();
+            premiereGardee();
+            marcher(480 + 1800 + 360 + 480 + 480);
+            compare(v.scene, "demo");
+            verify(v.jeu.rediffusion && !v.jeu.demo);
+            e.sons.joues = [];
+            v.jeu.pasRediffusion = 2;
+            v.jeu.aEmettre = [{ sorte: "tir" }];
+            marcher(2);
+            compare(e.sons.joues, []);
+            compare(v.scene, "records", "its end ends the slot");
+            compare(v.tableRecords, "arcade");
         }
 
         // Three unlocks on one step show one after the other, one step apart.
