@@ -15,7 +15,7 @@ const QVector<QRgb> &P::toutes()
         bronze, cuivre, ambre, or_, creme, blanc, brunNoir, brun, bois,
         jadeNoir, jadeFonce, jade, jadeClair, jadePale,
         lilasNoir, lilasFonce, lilas, lilasClair,
-        encre, ardoise, gris, grisClair, fil};
+        encre, ardoise, gris, grisClair, fil, neige};
     return liste;
 }
 
@@ -36,6 +36,7 @@ const Rampe rampes[] = {
     {P::lilas, P::lilasClair, P::lilasFonce}, {P::lilasClair, P::blanc, P::lilas},
     {P::lilasFonce, P::lilas, P::lilasNoir}, {P::lilasNoir, P::lilasFonce, P::contour},
     {P::grisClair, P::creme, P::gris}, {P::gris, P::grisClair, P::ardoise},
+    {P::neige, P::creme, P::grisClair},
     {P::ardoise, P::gris, P::encre}, {P::encre, P::ardoise, P::contour},
     {P::nuit0, P::nuit1, P::contour}, {P::nuit1, P::nuit2, P::nuit0},
     {P::nuit2, P::nuit3, P::nuit1}, {P::nuit3, P::nuit4, P::nuit2},

@@ -37,6 +37,8 @@ constexpr QRgb lilasNoir = 0xff3a1e5e, lilasFonce = 0xff6a3c9a, lilas = 0xffa070
 // greys and ink
 constexpr QRgb encre = 0xff221c30, ardoise = 0xff3e3850, gris = 0xff6c6478,
                grisClair = 0xffaaa0b4, fil = 0xff3e2828;
+// panda fur: the white fur turning from the light, between cream and grey
+constexpr QRgb neige = 0xffd6ced6;
 constexpr QRgb vide = 0x00000000;
 const QVector<QRgb> &toutes();
 // One shade lighter or darker along the palette's ramps.

@@ -5,6 +5,11 @@
 // Qt.labs.settings writes a changed key only after 500 ms without further
 // change, so a program killed in that window would lose it. Here every key the
 // user declares is written and synced to disk as soon as it changes.
+//
+// Desktop only: setValue(), sync() and Qt.callLater come with Qt 5.8 and 5.12,
+// and the box brings its own Settings. The scene must use nothing of this
+// file beyond `category`, `ready` and the keys it declares; the box's API
+// check reads the scene against this file on that understanding.
 import QtQuick 2.4
 import Qt.labs.settings 1.0
 
