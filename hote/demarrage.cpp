@@ -1,9 +1,9 @@
 #include "demarrage.h"
 
+#include "clavier_manettes.h"
 #include "fauxfournisseur.h"
 #include "journal.h"
 #include "magasin.h"
-#include "manettes.h"
 #include "options.h"
 #include "rediffusion.h"
 #include "signaux.h"
@@ -73,6 +73,8 @@ int lancer(int argc, char **argv, const QUrl &scene)
 
     Fournisseur *fournisseur = choisirFournisseur(arguments, application);
     vue->rootContext()->setContextProperty(QStringLiteral("plateformeHote"), fournisseur);
+    // The controllers as keys, by the map the scene gives.
+    vue->rootContext()->setContextProperty(QStringLiteral("manettesHote"), new ClavierManettes(application));
 
     vue->setSource(scene);
     if (vue->status() != QQuickView::Ready) {
@@ -92,8 +94,6 @@ int lancer(int argc, char **argv, const QUrl &scene)
         rapport->start(1000);
     }
 
-    QObject *navigation = manettes::creerNavigation();
-
     if (option(arguments, "--plein-ecran")) {
         vue->showFullScreen();
     } else {
@@ -102,7 +102,6 @@ int lancer(int argc, char **argv, const QUrl &scene)
     }
 
     const int resultat = application->exec();
-    delete navigation;
     delete rapport;
     delete vue;
     signaux.reset();

@@ -101,6 +101,6 @@ Item {
 
     LigneAide {
         scene: "succes"
-        famille: vue.famille
+        vue: root.vue
     }
 }

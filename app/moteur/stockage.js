@@ -1,5 +1,6 @@
 .pragma library
 .import "ennemis.js" as Ennemis
+.import "../borne/commandes.js" as Commandes
 
 // What the player keeps: the high-score tables, the settings and the progress,
 // each as one JSON text. Every text read back is checked field by field, so a
@@ -21,9 +22,10 @@ var NOMS_MAISON = ["FNL", "KIT", "LNT", "PTD", "JNQ", "DRG", "LUN", "PAG", "QAI"
 
 // The settings, group by group in the order they are written. `sorte` says
 // what a stored value must be to be kept: "oui/non" a JSON boolean, "part" a
-// number from 0 to 1, "entier" a number from `min` to `max` rounded down, a
-// list one of its values exactly, "initiales" any text sanitised, "langue" a
-// language code.
+// number from 0 to 1, "nombre" a number from `min` to `max`, "entier" one
+// rounded down, a list one of its values exactly, "initiales" any text
+// sanitised, "langue" a language code. The key bindings and the pad map
+// follow the groups, each checked by the input module.
 var REGLAGES = [
     { groupe: "crt", nom: "actif", sorte: "oui/non", defaut: true },
     { groupe: "crt", nom: "balayage", sorte: "part", defaut: 0.55 },
@@ -41,6 +43,7 @@ var REGLAGES = [
     { groupe: "jeu", nom: "secousse", sorte: "oui/non", defaut: true },
     { groupe: "jeu", nom: "initiales", sorte: "initiales", defaut: "FNL" },
     { groupe: "jeu", nom: "langue", sorte: "langue", defaut: "" },
+    { groupe: "jeu", nom: "zoneMorte", sorte: "nombre", min: 0.1, max: 0.6, defaut: 0.3 },
     // The practice choices of training; their defaults are no aid at all.
     { groupe: "entrainement", nom: "niveau", sorte: "entier", min: 1, max: NIVEAUX, defaut: 1 },
     { groupe: "entrainement", nom: "depart", sorte: ["niveau", "boss"], defaut: "niveau" },
@@ -212,6 +215,8 @@ function reglage(f, v) {
         return typeof v === "boolean" ? v : f.defaut;
     if (f.sorte === "part")
         return borne(v, 0, 1, f.defaut);
+    if (f.sorte === "nombre")
+        return borne(v, f.min, f.max, f.defaut);
     if (f.sorte === "entier")
         return entier(borne(v, f.min, f.max, f.defaut));
     if (f.sorte === "initiales")
@@ -235,11 +240,17 @@ function parGroupes(lecture) {
 
 function lireReglages(texte) {
     var o = lireJson(texte);
-    return parGroupes(function (f) { return reglage(f, champ(champ(o, f.groupe), f.nom)); });
+    var r = parGroupes(function (f) { return reglage(f, champ(champ(o, f.groupe), f.nom)); });
+    r.commandes = Commandes.lireLiaisons(champ(o, "commandes"));
+    r.manette = Commandes.lireManette(champ(o, "manette"));
+    return r;
 }
 
 function ecrireReglages(r) {
-    return JSON.stringify(parGroupes(function (f) { return champ(champ(r, f.groupe), f.nom); }));
+    var o = parGroupes(function (f) { return champ(champ(r, f.groupe), f.nom); });
+    o.commandes = champ(r, "commandes");
+    o.manette = champ(r, "manette");
+    return JSON.stringify(o);
 }
 
 // The valid values of a stored list, each once, in stored order; those

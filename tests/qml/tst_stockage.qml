@@ -31,8 +31,9 @@ TestCase {
         compare(Stockage.ecrireReglages(r),
                 '{"crt":{"actif":true,"balayage":0.55,"lueur":0.3,"courbure":0.5,"masque":0.25,"vignette":0.25,"affichage":""},'
                 + '"son":{"musique":0.8,"effets":1},'
-                + '"jeu":{"freePlay":true,"difficulte":1,"vies":3,"tirAuto":"auto","secousse":true,"initiales":"FNL","langue":""},'
-                + '"entrainement":{"niveau":1,"depart":"niveau","phase":0,"invincible":false,"vitesse":100,"coeur":"normal"}}');
+                + '"jeu":{"freePlay":true,"difficulte":1,"vies":3,"tirAuto":"auto","secousse":true,"initiales":"FNL","langue":"","zoneMorte":0.3},'
+                + '"entrainement":{"niveau":1,"depart":"niveau","phase":0,"invincible":false,"vitesse":100,"coeur":"normal"},'
+                + '"commandes":{},"manette":{}}');
         var p = Stockage.lireProgression("");
         compare(p.niveauMax, 0);
         compare(p.extras, { galerie: false, sonTest: false, crt: true, entrainement: false, caravane: false, lune: false });
@@ -132,7 +133,10 @@ TestCase {
         compare(Stockage.lireReglages('{"crt":{"balayage":0.4,"affichage":"etirer","actif":0}}').crt,
                 { actif: true, balayage: 0.4, lueur: 0.3, courbure: 0.5, masque: 0.25, vignette: 0.25, affichage: "etirer" });
         compare(Stockage.lireReglages('{"son":{"musique":1.01,"effets":0},"inconnu":1}').son, { musique: 0.8, effets: 0 });
-        compare(Object.keys(Stockage.lireReglages('{"inconnu":1}')), ["crt", "son", "jeu", "entrainement"]);
+        compare(Object.keys(Stockage.lireReglages('{"inconnu":1}')), ["crt", "son", "jeu", "entrainement", "commandes", "manette"]);
+        compare([0.1, 0.6, 0.05, 0.61, "0.4"].map(function (z) {
+            return Stockage.lireReglages(JSON.stringify({ jeu: { zoneMorte: z } })).jeu.zoneMorte;
+        }), [0.1, 0.6, 0.3, 0.3, 0.3]);
         compare(Stockage.borne("0.4", 0, 1, 7), 7);
         compare(Stockage.borne(1, 0, 1, 7), 1);
     }
