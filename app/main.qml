@@ -139,9 +139,20 @@ Application {
         property: "capture"
         value: borne.scene === "commandes"
     }
-    Connections {
-        target: root.manettes
-        onBouton: borne.bouton(nom)
+    // Connected from script, as the application's watcher above.
+    QtObject {
+        function bouton(nom) {
+            borne.bouton(nom);
+        }
+
+        Component.onCompleted: {
+            if (root.manettes)
+                root.manettes.bouton.connect(bouton);
+        }
+        Component.onDestruction: {
+            if (root.manettes)
+                root.manettes.bouton.disconnect(bouton);
+        }
     }
 
     Sons {
