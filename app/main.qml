@@ -94,14 +94,25 @@ Application {
     }
 
     // Leaving the foreground (window deactivated or hidden, device asleep)
-    // pauses the game and sends the pending cloud copy.
-    Connections {
-        target: Qt.application
-        onStateChanged: {
+    // pauses the game and sends the pending cloud copy; the end of the
+    // program (its window closed, a signal) sends it too. Connected from
+    // script: the declarative form of newer Qt does not exist on the box's,
+    // and the old one warns on newer Qt.
+    QtObject {
+        function etatChange() {
             if (Qt.application.state !== Qt.ApplicationActive) {
                 borne.suspendre();
                 plateforme.suspendre();
             }
+        }
+
+        function fin() {
+            plateforme.suspendre();
+        }
+
+        Component.onCompleted: {
+            Qt.application.stateChanged.connect(etatChange);
+            Qt.application.aboutToQuit.connect(fin);
         }
     }
 
@@ -128,9 +139,20 @@ Application {
         property: "capture"
         value: borne.scene === "commandes"
     }
-    Connections {
-        target: root.manettes
-        onBouton: borne.bouton(nom)
+    // Connected from script, as the application's watcher above.
+    QtObject {
+        function bouton(nom) {
+            borne.bouton(nom);
+        }
+
+        Component.onCompleted: {
+            if (root.manettes)
+                root.manettes.bouton.connect(bouton);
+        }
+        Component.onDestruction: {
+            if (root.manettes)
+                root.manettes.bouton.disconnect(bouton);
+        }
     }
 
     Sons {

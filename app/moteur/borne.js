@@ -833,9 +833,11 @@ function actionSaisie(b, a, o) {
         son(o, "curseur");
     } else if (a === "tir" || a === "start" || a === "droite") {
         s.pos += 1;
-        son(o, "valide");
+        // The last letter's confirmation is heard once the entry is kept: a
+        // program ended at that sound still has it.
         if (s.pos >= 3)
             validerSaisie(b, o);
+        son(o, "valide");
     } else if ((a === "retour" || a === "bombe" || a === "gauche") && s.pos > 0) {
         s.pos -= 1;
         son(o, "curseur");

@@ -1,4 +1,5 @@
 .pragma library
+.import "ennemis.js" as Ennemis
 .import "../borne/commandes.js" as Commandes
 
 // What the player keeps: the high-score tables, the settings and the progress,
@@ -13,6 +14,9 @@ var PLACES = 10;
 var LETTRES = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789. ";
 var NIVEAUX = 6;
 var SCORE_MAX = 9999999;
+// The longest stored text read: far above what the game writes (a few
+// kilobytes), far below what makes the script engine's parser give way.
+var TAILLE_MAX = 65536;
 
 var NOMS_MAISON = ["FNL", "KIT", "LNT", "PTD", "JNQ", "DRG", "LUN", "PAG", "QAI", "FEU"];
 
@@ -52,7 +56,6 @@ var GROUPES = ["crt", "son", "jeu", "entrainement"];
 
 var JOUR = /^[0-9]{8}$/;
 var LANGUE = /^[A-Za-z]{2,3}(-[A-Za-z0-9]{2,4})?$/;
-var NOM_ENNEMI = /^[a-z0-9_]{1,24}$/;
 var DECIMAL = /^[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?$/;
 
 function estEnregistrement(v) {
@@ -69,7 +72,7 @@ function estJour(v) {
 }
 
 function lireJson(texte) {
-    if (typeof texte !== "string" || texte === "")
+    if (typeof texte !== "string" || texte === "" || texte.length > TAILLE_MAX)
         return undefined;
     try {
         return JSON.parse(texte);
@@ -250,13 +253,21 @@ function ecrireReglages(r) {
     return JSON.stringify(o);
 }
 
+// The valid values of a stored list, each once, in stored order; those
+// already kept are looked up by name, so a long list costs no more than its
+// length.
 function liste(v, valide) {
-    var r = [];
+    var r = [], vus = {};
     if (!Array.isArray(v))
         return r;
     for (var i = 0; i < v.length; i++) {
-        if (valide(v[i]) && r.indexOf(v[i]) < 0)
+        if (!valide(v[i]))
+            continue;
+        var cle = "#" + v[i];
+        if (!vus.hasOwnProperty(cle)) {
+            vus[cle] = true;
             r.push(v[i]);
+        }
     }
     return r;
 }
@@ -265,8 +276,11 @@ function listeEntiers(v, min, max) {
     return liste(v, function (x) { return typeof x === "number" && x >= min && x <= max && Math.floor(x) === x; });
 }
 
+// A kind of enemy that the game reports when it is first met: the gallery
+// shows nothing else, and a name it does not know would only make the save
+// grow.
 function estNomEnnemi(x) {
-    return typeof x === "string" && NOM_ENNEMI.test(x);
+    return typeof x === "string" && x !== "boss" && Object.prototype.hasOwnProperty.call(Ennemis.TYPES, x);
 }
 
 function listeNoms(v) {
@@ -311,8 +325,8 @@ function niveauFini(pr, niveau, continues, vaincu) {
     return pr;
 }
 
-// A kind that would not read back (not a lower-case name) is not kept, so the
-// live record always equals what the store gives back.
+// A kind that would not read back is not kept, so the live record always
+// equals what the store gives back.
 function ennemiVu(pr, sorte) {
     if (estNomEnnemi(sorte) && pr.ennemisVus.indexOf(sorte) < 0)
         pr.ennemisVus.push(sorte);
@@ -326,6 +340,6 @@ function ecrireProgression(pr) {
 
 // The stored time stamp: whole Unix seconds, 0 when never set or unusable.
 function lireHorodatage(texte) {
-    var n = nombre(typeof texte === "string" ? texte : undefined);
+    var n = nombre(typeof texte === "string" && texte.length <= 32 ? texte : undefined);
     return n !== undefined && n > 0 && isFinite(n) ? entier(n) : 0;
 }

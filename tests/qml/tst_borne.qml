@@ -719,8 +719,8 @@ TestCase {
         presser(b, ["droite", "haut", "retour", "tir", "tir"]);
         compare(b.saisie.lettres, ["B", "A", "Z"]);
         var o = Borne.action(b, "start", false);
-        compare(resume(o), ["son:valide", "record", "reglages", "scene:records"]);
-        compare([o[1].mode, o[1].nom, o[1].score, o[1].rang], ["arcade", "BAZ", 120001, 0]);
+        compare(resume(o), ["record", "reglages", "scene:records", "son:valide"]);
+        compare([o[0].mode, o[0].nom, o[0].score, o[0].rang], ["arcade", "BAZ", 120001, 0]);
         compare(b.scores.arcade[0].nom, "BAZ");
         compare(b.scores.arcade.length, 10);
         compare(b.reglages.jeu.initiales, "BAZ");
