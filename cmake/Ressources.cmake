@@ -62,8 +62,11 @@ function(fanalis_ressources)
   add_custom_target(blob DEPENDS "${rcc}")
   # A stamp made in another folder is a plain file to the Makefiles generator,
   # with no rule to make it there: the steps that make them run first.
+  # (A cross build has no steps of its own: a native build made its stamps.)
   get_property(etapes GLOBAL PROPERTY FANALIS_ETAPES)
-  add_dependencies(blob ${etapes})
+  if(etapes)
+    add_dependencies(blob ${etapes})
+  endif()
 
   set(FANALIS_RCC "${rcc}")
   configure_file("${CMAKE_SOURCE_DIR}/cmake/ressources.cpp.in"
