@@ -141,12 +141,20 @@ Item {
     }
 
     // Writes a document unless the cloud is known to hold its state already;
-    // only a confirmed write is remembered, so a failed one is retried.
+    // only a confirmed write is remembered, so a failed one is retried. A
+    // document longer than the readers take would never be read back: the
+    // cloud keeps its last good copy.
     function ecrireEtat(doc) {
         var c = Nuage.canonique(doc);
         if (c === nuageConnu)
             return;
-        if (appeler("ecrireNuage", [Nuage.FICHIER, Nuage.ecrire(doc)]) === true)
+        var texte = Nuage.ecrire(doc);
+        if (texte.length > Nuage.TAILLE_MAX) {
+            console.log("FANALIS_PLATEFORME erreur ecrireNuage a document of " + texte.length
+                        + " characters, more than the " + Nuage.TAILLE_MAX + " read back");
+            return;
+        }
+        if (appeler("ecrireNuage", [Nuage.FICHIER, texte]) === true)
             nuageConnu = c;
     }
 

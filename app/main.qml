@@ -1,8 +1,9 @@
 // The root scene: the durable save, the platform layer, the sound player,
 // the native screen and the cabinet view inside it. Once the save has been
 // read it is synchronised with the platform's cloud copy, the saved language
-// is loaded, then the cabinet starts. Keys reach the cabinet as actions; C
-// toggles the CRT look.
+// is loaded, then the cabinet starts. Keys reach the cabinet as actions, by
+// the player's bindings; C toggles the CRT look. The host's pad map follows
+// the bindings.
 import QtQuick 2.4
 import fbx.application 1.0
 import "borne"
@@ -17,6 +18,12 @@ Application {
 
     // True on the set-top box, whose own Application has no `hote` property.
     readonly property bool surBox: root.hote !== true
+    // The host's controllers as keys; the box has none.
+    readonly property var manettes: typeof manettesHote !== "undefined" ? manettesHote : null
+    // Key code -> action, as the player bound the keys.
+    readonly property var carte: Commandes.carte(memoire.reglages.commandes)
+    readonly property var clavierManette: Commandes.clavierManette(memoire.reglages.commandes,
+                                                                   memoire.reglages.manette)
 
     // One key event; the result says whether it is accepted.
     function touche(e, appui) {
@@ -25,7 +32,14 @@ Application {
                 basculerCrt();
             return true;
         }
-        var a = Commandes.action(e.key);
+        // The CONTROLS screen waiting for a key takes the next one pressed,
+        // and Escape whatever it is bound to.
+        if (appui && borne.prendTouche(e.key)) {
+            if (!e.isAutoRepeat)
+                borne.toucheCommandes(e.key);
+            return true;
+        }
+        var a = Commandes.action(e.key, root.carte);
         if (a === "")
             return false;
         // A key held under auto-repeat keeps its bit set.
@@ -80,14 +94,64 @@ Application {
     }
 
     // Leaving the foreground (window deactivated or hidden, device asleep)
-    // pauses the game and sends the pending cloud copy.
-    Connections {
-        target: Qt.application
-        onStateChanged: {
+    // pauses the game and sends the pending cloud copy; the end of the
+    // program (its window closed, a signal) sends it too. Connected from
+    // script: the declarative form of newer Qt does not exist on the box's,
+    // and the old one warns on newer Qt.
+    QtObject {
+        function etatChange() {
             if (Qt.application.state !== Qt.ApplicationActive) {
                 borne.suspendre();
                 plateforme.suspendre();
             }
+        }
+
+        function fin() {
+            plateforme.suspendre();
+        }
+
+        Component.onCompleted: {
+            Qt.application.stateChanged.connect(etatChange);
+            Qt.application.aboutToQuit.connect(fin);
+        }
+    }
+
+    // Each pad button sends the first key of its action, the left stick those
+    // of the directions; on the CONTROLS screen the pad is announced as
+    // buttons instead, so that it can be bound and never loses its way there.
+    Binding {
+        target: root.manettes
+        property: "boutons"
+        value: root.clavierManette.boutons
+    }
+    Binding {
+        target: root.manettes
+        property: "directions"
+        value: root.clavierManette.directions
+    }
+    Binding {
+        target: root.manettes
+        property: "zoneMorte"
+        value: memoire.reglages.jeu.zoneMorte
+    }
+    Binding {
+        target: root.manettes
+        property: "capture"
+        value: borne.scene === "commandes"
+    }
+    // Connected from script, as the application's watcher above.
+    QtObject {
+        function bouton(nom) {
+            borne.bouton(nom);
+        }
+
+        Component.onCompleted: {
+            if (root.manettes)
+                root.manettes.bouton.connect(bouton);
+        }
+        Component.onDestruction: {
+            if (root.manettes)
+                root.manettes.bouton.disconnect(bouton);
         }
     }
 
@@ -126,6 +190,7 @@ Application {
             memoire: memoire
             sons: sons
             plateforme: plateforme
+            manettes: root.manettes
             surBox: root.surBox
             modeEcran: ecran.mode
 

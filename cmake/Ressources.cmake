@@ -11,6 +11,9 @@ include("${CMAKE_CURRENT_LIST_DIR}/EcrireSiChange.cmake")
 define_property(GLOBAL PROPERTY FANALIS_GENERATIONS
   BRIEF_DOCS "stamps of the asset generation steps"
   FULL_DOCS "each asset tool's custom command output that the blob depends on")
+define_property(GLOBAL PROPERTY FANALIS_ETAPES
+  BRIEF_DOCS "targets of the asset generation steps"
+  FULL_DOCS "the target that runs each asset tool, built before the blob")
 
 # fanalis_generer(NOM <name> OUTIL <tool target> [ARGUMENTS ...] [DEPENDS ...])
 # Runs the tool at build time with its arguments (the folder ${FANALIS_GEN} is
@@ -28,6 +31,7 @@ function(fanalis_generer)
     VERBATIM)
   add_custom_target(generation_${G_NOM} DEPENDS "${stamp}")
   set_property(GLOBAL APPEND PROPERTY FANALIS_GENERATIONS "${stamp}")
+  set_property(GLOBAL APPEND PROPERTY FANALIS_ETAPES generation_${G_NOM})
 endfunction()
 
 # fanalis_ressources([GEN <folder>...] [SANS <regex>] [STAMPS <file>...])
@@ -56,6 +60,13 @@ function(fanalis_ressources)
     COMMENT "Packing the resource blob"
     VERBATIM)
   add_custom_target(blob DEPENDS "${rcc}")
+  # A stamp made in another folder is a plain file to the Makefiles generator,
+  # with no rule to make it there: the steps that make them run first.
+  # (A cross build has no steps of its own: a native build made its stamps.)
+  get_property(etapes GLOBAL PROPERTY FANALIS_ETAPES)
+  if(etapes)
+    add_dependencies(blob ${etapes})
+  endif()
 
   set(FANALIS_RCC "${rcc}")
   configure_file("${CMAKE_SOURCE_DIR}/cmake/ressources.cpp.in"

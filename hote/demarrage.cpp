@@ -1,8 +1,12 @@
 #include "demarrage.h"
 
+#include "clavier_manettes.h"
 #include "fauxfournisseur.h"
-#include "manettes.h"
+#include "journal.h"
+#include "magasin.h"
+#include "options.h"
 #include "rediffusion.h"
+#include "signaux.h"
 #include "statistiques.h"
 #include "vue.h"
 
@@ -10,6 +14,8 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTimer>
+
+#include <memory>
 
 namespace fanalis {
 
@@ -32,20 +38,31 @@ void nommerProcessus()
 
 int lancer(int argc, char **argv, const QUrl &scene)
 {
+    nommerProcessus();
+    const int fin = lireOptions(argc, argv);
+    if (fin >= 0)
+        return fin;
     const int commande = commandeRediffusion(argc, argv);
     if (commande >= 0)
         return commande;
     // The catalogues are read from the program's own files by the scene's
     // XMLHttpRequest, which refuses local reads unless this is set.
     qputenv("QML_XHR_ALLOW_FILE_READ", "1");
-    nommerProcessus();
     // Only the SDL2 back end of Qt Gamepad names the controllers, which the
     // on-screen help needs to pick its glyphs; the user's choice wins.
     if (!qEnvironmentVariableIsSet("QT_GAMEPAD"))
         qputenv("QT_GAMEPAD", "sdl2");
+    // SDL would take SIGINT and SIGTERM for itself and do nothing with them.
+    qputenv("SDL_NO_SIGNAL_HANDLERS", "1");
 
+    Journal journal;
     auto *application = new QGuiApplication(argc, argv);
+    journal.ouvert();
+    auto signaux = std::make_unique<Signaux>();
     const QStringList arguments = application->arguments();
+    const QString magasin = fichierMagasin();
+    if (!magasin.isEmpty())
+        verifierMagasin(magasin);
 
     auto *vue = new Vue;
     vue->engine()->addImportPath(QStringLiteral("qrc:/hote/qml"));
@@ -56,10 +73,13 @@ int lancer(int argc, char **argv, const QUrl &scene)
 
     Fournisseur *fournisseur = choisirFournisseur(arguments, application);
     vue->rootContext()->setContextProperty(QStringLiteral("plateformeHote"), fournisseur);
+    // The controllers as keys, by the map the scene gives.
+    vue->rootContext()->setContextProperty(QStringLiteral("manettesHote"), new ClavierManettes(application));
 
     vue->setSource(scene);
     if (vue->status() != QQuickView::Ready) {
         delete vue;
+        signaux.reset();
         delete application;
         return 1;
     }
@@ -74,8 +94,6 @@ int lancer(int argc, char **argv, const QUrl &scene)
         rapport->start(1000);
     }
 
-    QObject *navigation = manettes::creerNavigation();
-
     if (option(arguments, "--plein-ecran")) {
         vue->showFullScreen();
     } else {
@@ -84,9 +102,9 @@ int lancer(int argc, char **argv, const QUrl &scene)
     }
 
     const int resultat = application->exec();
-    delete navigation;
     delete rapport;
     delete vue;
+    signaux.reset();
     delete application;
     return resultat;
 }

@@ -13,20 +13,17 @@ namespace fanalis {
 namespace manettes {
 
 enum class Bouton { Haut, Bas, Gauche, Droite, A, B, X, Y, L1, R1, L2, R2, Select, Start };
+constexpr Bouton BOUTONS[] = {Bouton::Haut, Bouton::Bas, Bouton::Gauche, Bouton::Droite, Bouton::A,
+                              Bouton::B,    Bouton::X,   Bouton::Y,      Bouton::L1,     Bouton::R1,
+                              Bouton::L2,   Bouton::R2,  Bouton::Select, Bouton::Start};
 
-// Pad buttons as the cabinet's keys: the d-pad moves, A and R2 fire, B, Y and
-// R1 set off a firecracker, X, L1 and L2 slow down, Select inserts a coin and
-// Start starts. The other buttons send nothing.
-struct Touche {
-    Bouton bouton;
-    Qt::Key touche;
-};
-constexpr Touche TOUCHES[] = {
-    {Bouton::Haut, Qt::Key_Up},      {Bouton::Bas, Qt::Key_Down}, {Bouton::Gauche, Qt::Key_Left},
-    {Bouton::Droite, Qt::Key_Right}, {Bouton::A, Qt::Key_Space},  {Bouton::B, Qt::Key_X},
-    {Bouton::X, Qt::Key_V},          {Bouton::Y, Qt::Key_X},      {Bouton::L1, Qt::Key_V},
-    {Bouton::R1, Qt::Key_X},         {Bouton::L2, Qt::Key_V},     {Bouton::R2, Qt::Key_Space},
-    {Bouton::Select, Qt::Key_5},     {Bouton::Start, Qt::Key_F1},
+// What the controllers do, as the library reports it: one of the buttons
+// above went down or up (the other buttons are not reported), the left stick
+// moved (x and y from -1 to 1, left and up negative), a controller went away.
+struct Evenements {
+    std::function<void(int manette, Bouton bouton, bool appui)> bouton;
+    std::function<void(int manette, double x, double y)> stick;
+    std::function<void(int manette)> debranche;
 };
 
 // The name of the first connected controller in the library's order ("" for
@@ -37,10 +34,9 @@ QString premier();
 // `contexte` lives.
 void suivre(QObject *contexte, std::function<void()> rappel);
 
-// Starts the map from every connected controller's buttons to the keys of
-// TOUCHES, sent to the focused window; it ends when the object returned, the
-// caller's, is deleted.
-QObject *creerNavigation();
+// Reports every connected controller to `evenements` for as long as
+// `contexte` lives.
+void ecouter(QObject *contexte, Evenements evenements);
 
 }
 

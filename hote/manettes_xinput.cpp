@@ -1,10 +1,8 @@
 #include "manettes.h"
 
-#include <QGuiApplication>
-#include <QKeyEvent>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
-#include <QWindow>
 
 #include <windows.h>
 #include <xinput.h>
@@ -69,7 +67,12 @@ public:
     };
     std::array<Emplacement, XUSER_MAX_COUNT> emplacements{};
     std::vector<std::function<void()>> rappels;
-    QPointer<QObject> navigation;
+    // Who hears the controllers, for as long as its object lives.
+    struct Ecouteur {
+        QPointer<QObject> contexte;
+        Evenements evenements;
+    };
+    std::vector<Ecouteur> ecouteurs;
 
 private:
     void sonder()
@@ -84,8 +87,9 @@ private:
             const bool connecte = XInputGetState(i, &etat) == ERROR_SUCCESS;
             if (connecte != s.connecte)
                 change = true;
-            if (navigation)
-                envoyer(s.connecte ? s.etat : XINPUT_GAMEPAD{}, connecte ? etat.Gamepad : XINPUT_GAMEPAD{});
+            signaler(i, s.connecte ? s.etat : XINPUT_GAMEPAD{}, connecte ? etat.Gamepad : XINPUT_GAMEPAD{});
+            if (s.connecte && !connecte)
+                pour([i](const Evenements &e) { e.debranche(int(i)); });
             s.connecte = connecte;
             s.etat = connecte ? etat.Gamepad : XINPUT_GAMEPAD{};
         }
@@ -95,19 +99,30 @@ private:
         }
     }
 
-    // Each button that went down or up since the last reading, as the press
-    // or release of its key.
-    static void envoyer(const XINPUT_GAMEPAD &avant, const XINPUT_GAMEPAD &apres)
+    void pour(const std::function<void(const Evenements &)> &f)
     {
-        QWindow *fenetre = QGuiApplication::focusWindow();
-        if (!fenetre)
-            return;
-        for (const Touche &t : TOUCHES) {
-            const bool a = enfonce(t.bouton, avant), b = enfonce(t.bouton, apres);
-            if (a == b)
-                continue;
-            QKeyEvent e(b ? QEvent::KeyPress : QEvent::KeyRelease, t.touche, Qt::NoModifier);
-            QGuiApplication::sendEvent(fenetre, &e);
+        for (const Ecouteur &e : ecouteurs) {
+            if (e.contexte)
+                f(e.evenements);
+        }
+    }
+
+    // A thumb's reading from -1 to 1.
+    static double axe(SHORT v) { return v < -32767 ? -1.0 : v / 32767.0; }
+
+    // Each button that went down or up since the last reading, and the left
+    // stick when it moved (XInput counts up as positive).
+    void signaler(DWORD manette, const XINPUT_GAMEPAD &avant, const XINPUT_GAMEPAD &apres)
+    {
+        const int m = int(manette);
+        for (const Bouton b : BOUTONS) {
+            const bool appui = enfonce(b, apres);
+            if (enfonce(b, avant) != appui)
+                pour([m, b, appui](const Evenements &e) { e.bouton(m, b, appui); });
+        }
+        if (avant.sThumbLX != apres.sThumbLX || avant.sThumbLY != apres.sThumbLY) {
+            const double x = axe(apres.sThumbLX), y = -axe(apres.sThumbLY);
+            pour([m, x, y](const Evenements &e) { e.stick(m, x, y); });
         }
     }
 
@@ -144,11 +159,9 @@ void suivre(QObject *contexte, std::function<void()> rappel)
     QObject::connect(contexte, &QObject::destroyed, s, [s, i] { s->rappels[i] = [] {}; });
 }
 
-QObject *creerNavigation()
+void ecouter(QObject *contexte, Evenements evenements)
 {
-    auto *navigation = new QObject;
-    sondeur()->navigation = navigation;
-    return navigation;
+    sondeur()->ecouteurs.push_back({contexte, std::move(evenements)});
 }
 
 }

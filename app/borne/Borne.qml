@@ -8,6 +8,7 @@ import "horloge.js" as Horloge
 import "vue.js" as Vue
 import "entrees.js" as Entrees
 import "aides.js" as Aides
+import "../moteur/borne.js" as Cabinet
 import "../i18n"
 import "../i18n/langue.js" as Langues
 
@@ -17,6 +18,8 @@ Item {
     property var memoire: null
     property var sons: null
     property var plateforme: null
+    // The host's pad map; null on the box, which has none.
+    property var manettes: null
     property bool surBox: false
     property string modeEcran: "entier"
     // The game scene; a test may put a stand-in of its own there.
@@ -56,6 +59,11 @@ Item {
     property var table: []
     property var modes: []
     property var options: []
+    property bool attente: false
+
+    // The player's key bindings and pad map, as saved.
+    readonly property var liaisons: memoire ? memoire.reglages.commandes : ({})
+    readonly property var manette: memoire ? memoire.reglages.manette : ({})
 
     // Input state.
     property int touches: 0
@@ -103,6 +111,22 @@ Item {
 
     function touche(a, appui, repetition) {
         return Entrees.touche(root, a, appui, repetition);
+    }
+
+    // True for a key the CONTROLS screen takes before any binding.
+    function prendTouche(code) {
+        return b !== null && Cabinet.prendTouche(b, code);
+    }
+
+    function toucheCommandes(code) {
+        if (b)
+            appliquer(Cabinet.toucheCommandes(b, code));
+    }
+
+    // A pad button, announced by the host while the CONTROLS screen shows.
+    function bouton(nom) {
+        if (b)
+            appliquer(Cabinet.boutonManette(b, nom));
     }
 
     function appui(x, y, bouton) {
@@ -242,6 +266,7 @@ Item {
     Galerie { vue: root }
     SonTest { vue: root }
     Succes { vue: root; suivi: root.memoire ? root.memoire.succes : null }
+    Commandes { vue: root }
     Surcouche { vue: root }
     Saisie { vue: root }
     Generique { vue: root }

@@ -63,6 +63,6 @@ Item {
 
     LigneAide {
         scene: "galerie"
-        famille: vue.famille
+        vue: root.vue
     }
 }

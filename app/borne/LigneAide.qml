@@ -1,13 +1,15 @@
 // The control help of one screen, centred on x 240 at the screen's height,
-// naming the keys or buttons of the family in use.
+// naming the keys or buttons of the family in use as the player bound them.
+// On the CONTROLS screen the pad keeps its own layout.
 import QtQuick 2.4
 import "../ecran"
 import "aides.js" as Aides
 
 Aide {
+    property Item vue: null
     property string scene: ""
-    property string famille: "clavier"
-    readonly property var ligne: Aides.ligne(scene, famille)
+    readonly property var ligne: vue ? Aides.ligne(scene, vue.famille, vue.liaisons,
+                                                   scene === "commandes" ? {} : vue.manette) : null
 
     y: ligne ? ligne.y : 0
     elements: ligne ? ligne.elements : []

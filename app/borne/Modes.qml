@@ -56,7 +56,7 @@ Item {
 
     LigneAide {
         scene: root.entrainement ? "modes" : ""
-        famille: vue.famille
+        vue: root.vue
     }
 
     Ancre {

@@ -71,7 +71,8 @@ Item {
             Texte {
                 x: 340 - width
                 y: ligne
-                texte: niveau || valeur === "" ? "" : (enLangue ? Langue.nom(valeur) : Langue.t(valeur))
+                texte: niveau || valeur === "" ? ""
+                       : (enLangue ? Langue.nom(valeur) : Langue.t(valeur, Cabinet.valeursOption(vue.b, modelData)))
                 langue: enLangue ? valeur : ""
                 style: choisie ? "blanc" : "gris"
             }

@@ -71,6 +71,6 @@ Item {
 
     LigneAide {
         scene: "pratique"
-        famille: vue.famille
+        vue: root.vue
     }
 }

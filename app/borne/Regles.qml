@@ -6,6 +6,8 @@ import "../ecran/sprites.js" as Sprites
 import "../i18n"
 
 Item {
+    id: root
+
     property Item vue: null
 
     width: 480
@@ -58,7 +60,7 @@ Item {
 
     LigneAide {
         scene: "regles"
-        famille: vue.famille
+        vue: root.vue
     }
 
     Texte {

@@ -6,6 +6,8 @@ import "../i18n"
 import "../ecran/police.js" as Police
 
 Item {
+    id: root
+
     property Item vue: null
 
     width: 480
@@ -53,7 +55,7 @@ Item {
 
     LigneAide {
         scene: "saisie"
-        famille: vue.famille
+        vue: root.vue
     }
 
     Texte {

@@ -48,6 +48,6 @@ Item {
 
     LigneAide {
         scene: "sontest"
-        famille: vue.famille
+        vue: root.vue
     }
 }

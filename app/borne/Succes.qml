@@ -103,6 +103,6 @@ Item {
 
     LigneAide {
         scene: "succes"
-        famille: vue.famille
+        vue: root.vue
     }
 }

@@ -82,12 +82,12 @@ Item {
 
             LigneAide {
                 scene: "rediffusion"
-                famille: vue.famille
+                vue: root.vue
             }
 
             LigneAide {
                 scene: "rediffusion_retour"
-                famille: vue.famille
+                vue: root.vue
             }
         }
 
@@ -138,7 +138,7 @@ Item {
 
             LigneAide {
                 scene: "continue"
-                famille: vue.famille
+                vue: root.vue
                 visible: vue.clignote
             }
         }

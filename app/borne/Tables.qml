@@ -37,7 +37,7 @@ Item {
 
     LigneAide {
         scene: vue.rediffusable ? "tableau_rediffusion" : "tableau"
-        famille: vue.famille
+        vue: root.vue
         visible: root.choix
     }
 

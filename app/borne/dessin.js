@@ -14,8 +14,8 @@
 
 // Scenes drawn over the quay at night, and those that veil it too.
 var FONDS = ["records", "tableau", "regles", "modes", "options", "pratique", "saisie", "generique", "galerie",
-             "sontest", "succes"];
-var VOILES = ["regles", "options", "pratique", "galerie", "sontest", "succes"];
+             "sontest", "succes", "commandes"];
+var VOILES = ["regles", "options", "pratique", "galerie", "sontest", "succes", "commandes"];
 var RANGS = ["rang_or", "rang_papier", "rang_bronze"];
 
 function dans(liste, scene) {

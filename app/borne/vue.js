@@ -41,6 +41,7 @@ function demarrer(v, langues) {
     b.modeEcran = v.modeEcran;
     b.pistesSon = Catalogue.pistes.length;
     b.langues = [""].concat(langues);
+    b.manettes = v.manettes !== null;
     b.rediffusions = m.rediffusions;
     v.b = b;
     rafraichir(v);
@@ -183,6 +184,7 @@ function rafraichir(v) {
     v.freePlay = b.reglages.jeu.freePlay;
     v.ouvert = v.freePlay || b.credits > 0;
     v.decompte = Math.max(0, b.decompte);
+    v.attente = Borne.attendTouche(b);
     v.enPause = b.enPause;
     v.rediffusable = Borne.rediffusionPremiere(b, b.tableRecords) !== null;
     if (b.saisie) {

@@ -22,7 +22,7 @@ function disposer(elements) {
         if (e.glyphe !== "")
             morceaux.push({ glyphe: e.glyphe, texte: "", style: "", l: Sprites.entree(e.glyphe)[0] });
         else if (e.touche !== "")
-            morceaux.push(texte(Langues.t("{key}:", { key: Langues.t(e.touche) }), "blanc"));
+            morceaux.push(texte(Langues.t("{key}:", { key: nom(e.touche) }), "blanc"));
         morceaux.push(texte(Langues.t(e.texte), "gris"));
         for (var k = 0; k < morceaux.length; k++) {
             if (k > 0)
@@ -33,6 +33,12 @@ function disposer(elements) {
         }
     }
     return { parties: parties, largeur: x };
+}
+
+// A key name, or the names of several keys (bound directions) one after
+// the other.
+function nom(touche) {
+    return Array.isArray(touche) ? touche.map(function (k) { return Langues.t(k); }).join("/") : Langues.t(touche);
 }
 
 function texte(t, style) {

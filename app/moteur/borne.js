@@ -4,6 +4,7 @@
 .import "succes.js" as Succes
 .import "ennemis.js" as Ennemis
 .import "niveaux.js" as Niveaux
+.import "../borne/commandes.js" as Commandes
 .import "rediffusion.js" as Rediffusion
 
 // The arcade cabinet without a display: a state machine over the cabinet
@@ -25,6 +26,7 @@ var DUREES = {
     generique: 900,
     seconde: 60,
     codeTenue: 180,
+    attenteTouche: 300,
     // The last picture of a replay watched from the tables, before them again.
     finRediffusion: 120
 };
@@ -44,8 +46,10 @@ var NOMS_MODES = {
 var CODE_LUNE = ["haut", "haut", "bas", "bas", "lent"];
 var PAUSE = [/*cle*/ "RESUME", /*cle*/ "QUIT GAME"];
 
-var OPTIONS = ["langue", "difficulte", "vies", "tirAuto", "secousse", "pieces", "musique", "effets",
+var OPTIONS = ["langue", "difficulte", "vies", "tirAuto", "secousse", "pieces", "zoneMorte", "musique", "effets",
                "affichage", "crt", "balayage", "lueur", "courbure", "masque", "vignette"];
+// Rows that only a host with controllers offers.
+var OPTIONS_MANETTE = ["zoneMorte"];
 // The row labels and the values shown are text keys, translated on screen.
 var LIBELLES = {
     langue: /*cle*/ "LANGUAGE", difficulte: /*cle*/ "DIFFICULTY", vies: /*cle*/ "LIVES",
@@ -53,8 +57,9 @@ var LIBELLES = {
     musique: /*cle*/ "MUSIC", effets: /*cle*/ "SOUND FX", affichage: /*cle*/ "DISPLAY",
     crt: /*cle*/ "CRT", balayage: /*cle*/ "SCANLINES", lueur: /*cle*/ "GLOW",
     courbure: /*cle*/ "CURVATURE", masque: /*cle*/ "MASK", vignette: /*cle*/ "VIGNETTE",
+    zoneMorte: /*cle*/ "STICK DEAD ZONE",
     galerie: /*cle*/ "GALLERY", sontest: /*cle*/ "SOUND TEST", succes: /*cle*/ "ACHIEVEMENTS",
-    retour: /*cle*/ "BACK",
+    commandes: /*cle*/ "CONTROLS", retour: /*cle*/ "BACK",
     niveau: /*cle*/ "STAGE", depart: /*cle*/ "START AT", invincible: /*cle*/ "INVINCIBLE",
     vitesse: /*cle*/ "SPEED", coeur: /*cle*/ "HITBOX", lancer: /*cle*/ "START"
 };
@@ -69,7 +74,23 @@ var TIR_AUTO = ["auto", "oui", "non"];
 var TEXTES_TIR_AUTO = { auto: /*cle*/ "AUTO", oui: /*cle*/ "ON", non: /*cle*/ "OFF" };
 var AFFICHAGE = ["entier", "remplir", "etirer"];
 var TEXTES_AFFICHAGE = { entier: /*cle*/ "PIXEL PERFECT", remplir: /*cle*/ "FILL", etirer: /*cle*/ "STRETCH" };
-var SOUS_OPTIONS = ["galerie", "sontest", "succes"];
+var SOUS_OPTIONS = ["galerie", "sontest", "succes", "commandes"];
+// The stick's dead zone in tenths, and the text of its value.
+var ZONE_MORTE = [1, 6];
+var TEXTE_POURCENT = /*cle*/ "{n}%";
+
+// The CONTROLS screen: one row per action, then RESET TO DEFAULTS and BACK.
+var LIGNES_COMMANDES = Commandes.ACTIONS.concat(["defaut", "sortir"]);
+var LIBELLES_COMMANDES = {
+    gauche: /*cle*/ "action|LEFT", droite: /*cle*/ "action|RIGHT", haut: /*cle*/ "action|UP",
+    bas: /*cle*/ "action|DOWN", tir: /*cle*/ "help|SHOOT", bombe: /*cle*/ "help|BOMB", lent: /*cle*/ "help|FOCUS",
+    pause: /*cle*/ "PAUSE", piece: /*cle*/ "COIN", start: /*cle*/ "action|START", retour: /*cle*/ "help|CANCEL",
+    defaut: /*cle*/ "RESET TO DEFAULTS", sortir: /*cle*/ "BACK"
+};
+// The pad on the CONTROLS screen keeps its own layout whatever it is bound
+// to, so that a pad can always mend its map: the d-pad (and the stick) moves,
+// A and Start choose, B leaves.
+var PAD_COMMANDES = { croix_haut: "haut", croix_bas: "bas", sud: "tir", start: "tir", est: "retour" };
 
 // The practice screen of training: its rows, then where a practice game
 // starts (the session's `depart` and `phase`, and the text START AT shows),
@@ -93,6 +114,7 @@ var ZONES = {
     galerie: [50, 230, 38, 12],
     sontest: [110, 380, 39, 11],
     succes: [40, 230, 39, 11],
+    commandes: [40, 440, 24, 15],
     pause: [170, 330, 116, 16],
     pratique: [110, 360, 55, 18]
 };
@@ -147,6 +169,10 @@ function creer(reglages, progression, scores) {
         jour: "20260101",
         modeEcran: "entier",
         langues: [""],
+        // The host turns controllers into keys (never on the box).
+        manettes: false,
+        // Steps left of the CONTROLS screen's wait for a key, 0 when none.
+        attente: 0,
         // The replays the save keeps, set by the view; the replay watched
         // from the tables is paused, or has played its last step; the table
         // whose replay the attract loop's demo slot plays ("" for the pilot)
@@ -165,6 +191,7 @@ function vers(b, scene, o) {
     b.scene = scene;
     b.t = 0;
     b.rang = 0;
+    b.attente = 0;
     o.push({ sorte: "scene", scene: scene });
     return o;
 }
@@ -256,6 +283,13 @@ function pas(b) {
         if (b.t >= DUREES.saisie)
             validerSaisie(b, o);
         break;
+    case "commandes":
+        if (b.attente > 0) {
+            b.attente -= 1;
+            if (b.attente === 0)
+                son(o, "refus");
+        }
+        break;
     case "rediffusion":
         if (b.lue && b.t >= DUREES.finRediffusion)
             quitterRediffusion(b, o);
@@ -309,6 +343,9 @@ function action(b, a, repetition) {
         break;
     case "galerie":
         actionGalerie(b, a, o);
+        break;
+    case "commandes":
+        actionCommandes(b, a, o);
         break;
     case "tableau":
         actionTableau(b, a, o);
@@ -799,9 +836,11 @@ function actionSaisie(b, a, o) {
         son(o, "curseur");
     } else if (a === "tir" || a === "start" || a === "droite") {
         s.pos += 1;
-        son(o, "valide");
+        // The last letter's confirmation is heard once the entry is kept: a
+        // program ended at that sound still has it.
         if (s.pos >= 3)
             validerSaisie(b, o);
+        son(o, "valide");
     } else if ((a === "retour" || a === "bombe" || a === "gauche") && s.pos > 0) {
         s.pos -= 1;
         son(o, "curseur");
@@ -827,12 +866,12 @@ function validerSaisie(b, o) {
 
 function optionsVisibles(b) {
     var x = extras(b);
-    var l = OPTIONS.slice();
+    var l = OPTIONS.filter(function (nom) { return b.manettes || OPTIONS_MANETTE.indexOf(nom) < 0; });
     if (x.galerie)
         l.push("galerie");
     if (x.sonTest)
         l.push("sontest");
-    l.push("succes", "retour");
+    l.push("succes", "commandes", "retour");
     return l;
 }
 
@@ -867,8 +906,14 @@ function valeurOption(b, nom) {
     case "pieces": return r.jeu.freePlay ? /*cle*/ "FREE PLAY" : /*cle*/ "1 COIN";
     case "affichage": return TEXTES_AFFICHAGE[affichageCourant(b)] || "";
     case "crt": return r.crt.actif ? /*cle*/ "crt|ON" : /*cle*/ "crt|OFF";
+    case "zoneMorte": return TEXTE_POURCENT;
     }
     return "";
+}
+
+// The values a row's text takes, or nothing.
+function valeursOption(b, nom) {
+    return nom === "zoneMorte" ? { n: Math.round(b.reglages.jeu.zoneMorte * 100) } : undefined;
 }
 
 function suivantDans(liste, valeur, sens) {
@@ -907,6 +952,9 @@ function regler(b, nom, sens) {
         return true;
     case "crt":
         r.crt.actif = !r.crt.actif;
+        return true;
+    case "zoneMorte":
+        r.jeu.zoneMorte = borner(Math.round(r.jeu.zoneMorte * 10) + sens, ZONE_MORTE[0], ZONE_MORTE[1]) / 10;
         return true;
     }
     return false;
@@ -954,6 +1002,87 @@ function retourOptions(b, o) {
     son(o, "curseur");
     b.rang = b.retourOption || 0;
     return o;
+}
+
+// The CONTROLS screen. Every key press of its wait goes to toucheCommandes;
+// what still arrives here then is a click, a tap or a pointer's back, which
+// gives the wait up.
+function actionCommandes(b, a, o) {
+    var ligne = LIGNES_COMMANDES[b.rang];
+    if (b.attente > 0) {
+        b.attente = 0;
+        son(o, "curseur");
+    } else if (a === "haut" || a === "bas") {
+        b.rang = tourner(b.rang, a === "haut" ? -1 : 1, LIGNES_COMMANDES.length);
+        son(o, "curseur");
+    } else if (a === "tir" || a === "start") {
+        if (ligne === "sortir") {
+            retourOptions(b, o);
+        } else if (ligne === "defaut") {
+            b.reglages.commandes = {};
+            b.reglages.manette = {};
+            o.push({ sorte: "reglages" });
+            son(o, "valide");
+        } else {
+            b.attente = DUREES.attenteTouche;
+            son(o, "valide");
+        }
+    } else if (a === "retour" || a === "bombe") {
+        retourOptions(b, o);
+    }
+}
+
+function attendTouche(b) {
+    return b.scene === "commandes" && b.attente > 0;
+}
+
+// The keys the CONTROLS screen takes before any binding: every key during
+// its wait, and Escape, which always gives the wait up or leaves, whatever
+// it is bound to.
+function prendTouche(b, code) {
+    return attendTouche(b) || (b.scene === "commandes" && code === Commandes.ECHAP);
+}
+
+// A key pressed during the wait becomes the action's first key; a key that
+// can never be bound leaves it waiting.
+function toucheCommandes(b, code) {
+    var o = [];
+    if (!prendTouche(b, code))
+        return o;
+    if (code === Commandes.ECHAP) {
+        if (!attendTouche(b))
+            return retourOptions(b, o);
+        b.attente = 0;
+        return son(o, "curseur");
+    }
+    if (!Commandes.estCode(code))
+        return o;
+    b.reglages.commandes = Commandes.lier(b.reglages.commandes, LIGNES_COMMANDES[b.rang], code);
+    b.attente = 0;
+    o.push({ sorte: "reglages" });
+    return son(o, "valide");
+}
+
+// A pad button, as the host announces it while the CONTROLS screen is
+// shown. During the wait it takes the row's action, except B, which gives
+// the wait up as Escape does, and the d-pad, which moves through the screen.
+function boutonManette(b, nom) {
+    var o = [];
+    if (b.scene !== "commandes")
+        return o;
+    if (attendTouche(b)) {
+        if (nom === "est") {
+            b.attente = 0;
+            son(o, "curseur");
+        } else if (Commandes.BOUTONS.indexOf(nom) >= 0 && nom.indexOf("croix_") !== 0) {
+            b.reglages.manette = Commandes.lierBouton(b.reglages.manette, nom, LIGNES_COMMANDES[b.rang]);
+            b.attente = 0;
+            o.push({ sorte: "reglages" });
+            son(o, "valide");
+        }
+        return o;
+    }
+    return PAD_COMMANDES.hasOwnProperty(nom) ? action(b, PAD_COMMANDES[nom], false) : o;
 }
 
 function actionGalerie(b, a, o) {
@@ -1052,6 +1181,7 @@ function nombreRangees(b) {
     case "sontest": return Math.min(LIGNES_LISTE, b.pistesSon - debutSonTest(b));
     case "succes": return Math.min(LIGNES_LISTE, nombreSucces() - debutSucces(b));
     case "pause": return PAUSE.length;
+    case "commandes": return LIGNES_COMMANDES.length;
     }
     return 0;
 }
@@ -1085,6 +1215,9 @@ function marquePointee(b, x, y) {
 
 function survol(b, x, y) {
     var o = [];
+    // The row waiting for a key stays the one chosen.
+    if (attendTouche(b))
+        return o;
     var m = marquePointee(b, x, y);
     var r = m >= 0 ? m : rangeePointee(b, x, y);
     if (r >= 0 && r !== b.rang) {
@@ -1107,7 +1240,7 @@ function pointe(b, x, y) {
         var dans = x >= SAISIE[0] && x < SAISIE[1] && y >= SAISIE[2] && y < SAISIE[4];
         return action(b, dans ? (y < SAISIE[3] ? "haut" : "bas") : "tir", false);
     }
-    if (!ZONES.hasOwnProperty(b.scene) || (b.scene === "titre" && !jeuOuvert(b)))
+    if (!ZONES.hasOwnProperty(b.scene) || (b.scene === "titre" && !jeuOuvert(b)) || attendTouche(b))
         return action(b, "tir", false);
     if (marquePointee(b, x, y) >= 0)
         return ouvrirPratique(b, []);

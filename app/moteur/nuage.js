@@ -10,6 +10,9 @@
 var FORMAT = 1;
 var FICHIER = "sauvegarde.json";
 var TAILLE_MAX = 65536;
+// A platform holds a few versions in conflict at most; more are dropped, and
+// a list text longer than that many documents is not read at all.
+var CONFLITS_MAX = 4;
 var TABLES_MODES = ["arcade", "caravane", "lune"];
 
 function horodatageDe(h) {
@@ -65,10 +68,13 @@ function lire(texte) {
 }
 
 // The provider's text: one document, or a list of documents held in
-// conflict, all merged; null when nothing in it is a document.
+// conflict, the first CONFLITS_MAX merged; null when nothing in it is a
+// document.
 function lireListe(texte) {
     if (typeof texte !== "string" || texte.charAt(0) !== "[")
         return lire(texte);
+    if (texte.length > (TAILLE_MAX + 1) * CONFLITS_MAX + 1)
+        return null;
     var l;
     try {
         l = JSON.parse(texte);
@@ -78,7 +84,7 @@ function lireListe(texte) {
     if (!(l instanceof Array))
         return null;
     var fusion = null;
-    for (var i = 0; i < l.length; i++) {
+    for (var i = 0; i < l.length && i < CONFLITS_MAX; i++) {
         var d = lire(JSON.stringify(l[i]));
         if (d)
             fusion = fusionner(fusion, d);

@@ -1,4 +1,6 @@
 .pragma library
+.import "ennemis.js" as Ennemis
+.import "../borne/commandes.js" as Commandes
 
 // What the player keeps: the high-score tables, the settings and the progress,
 // each as one JSON text. Every text read back is checked field by field, so a
@@ -12,14 +14,18 @@ var PLACES = 10;
 var LETTRES = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789. ";
 var NIVEAUX = 6;
 var SCORE_MAX = 9999999;
+// The longest stored text read: far above what the game writes (a few
+// kilobytes), far below what makes the script engine's parser give way.
+var TAILLE_MAX = 65536;
 
 var NOMS_MAISON = ["FNL", "KIT", "LNT", "PTD", "JNQ", "DRG", "LUN", "PAG", "QAI", "FEU"];
 
 // The settings, group by group in the order they are written. `sorte` says
 // what a stored value must be to be kept: "oui/non" a JSON boolean, "part" a
-// number from 0 to 1, "entier" a number from `min` to `max` rounded down, a
-// list one of its values exactly, "initiales" any text sanitised, "langue" a
-// language code.
+// number from 0 to 1, "nombre" a number from `min` to `max`, "entier" one
+// rounded down, a list one of its values exactly, "initiales" any text
+// sanitised, "langue" a language code. The key bindings and the pad map
+// follow the groups, each checked by the input module.
 var REGLAGES = [
     { groupe: "crt", nom: "actif", sorte: "oui/non", defaut: true },
     { groupe: "crt", nom: "balayage", sorte: "part", defaut: 0.55 },
@@ -37,6 +43,7 @@ var REGLAGES = [
     { groupe: "jeu", nom: "secousse", sorte: "oui/non", defaut: true },
     { groupe: "jeu", nom: "initiales", sorte: "initiales", defaut: "FNL" },
     { groupe: "jeu", nom: "langue", sorte: "langue", defaut: "" },
+    { groupe: "jeu", nom: "zoneMorte", sorte: "nombre", min: 0.1, max: 0.6, defaut: 0.3 },
     // The practice choices of training; their defaults are no aid at all.
     { groupe: "entrainement", nom: "niveau", sorte: "entier", min: 1, max: NIVEAUX, defaut: 1 },
     { groupe: "entrainement", nom: "depart", sorte: ["niveau", "boss"], defaut: "niveau" },
@@ -49,7 +56,6 @@ var GROUPES = ["crt", "son", "jeu", "entrainement"];
 
 var JOUR = /^[0-9]{8}$/;
 var LANGUE = /^[A-Za-z]{2,3}(-[A-Za-z0-9]{2,4})?$/;
-var NOM_ENNEMI = /^[a-z0-9_]{1,24}$/;
 var DECIMAL = /^[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?$/;
 
 function estEnregistrement(v) {
@@ -66,7 +72,7 @@ function estJour(v) {
 }
 
 function lireJson(texte) {
-    if (typeof texte !== "string" || texte === "")
+    if (typeof texte !== "string" || texte === "" || texte.length > TAILLE_MAX)
         return undefined;
     try {
         return JSON.parse(texte);
@@ -209,6 +215,8 @@ function reglage(f, v) {
         return typeof v === "boolean" ? v : f.defaut;
     if (f.sorte === "part")
         return borne(v, 0, 1, f.defaut);
+    if (f.sorte === "nombre")
+        return borne(v, f.min, f.max, f.defaut);
     if (f.sorte === "entier")
         return entier(borne(v, f.min, f.max, f.defaut));
     if (f.sorte === "initiales")
@@ -232,20 +240,34 @@ function parGroupes(lecture) {
 
 function lireReglages(texte) {
     var o = lireJson(texte);
-    return parGroupes(function (f) { return reglage(f, champ(champ(o, f.groupe), f.nom)); });
+    var r = parGroupes(function (f) { return reglage(f, champ(champ(o, f.groupe), f.nom)); });
+    r.commandes = Commandes.lireLiaisons(champ(o, "commandes"));
+    r.manette = Commandes.lireManette(champ(o, "manette"));
+    return r;
 }
 
 function ecrireReglages(r) {
-    return JSON.stringify(parGroupes(function (f) { return champ(champ(r, f.groupe), f.nom); }));
+    var o = parGroupes(function (f) { return champ(champ(r, f.groupe), f.nom); });
+    o.commandes = champ(r, "commandes");
+    o.manette = champ(r, "manette");
+    return JSON.stringify(o);
 }
 
+// The valid values of a stored list, each once, in stored order; those
+// already kept are looked up by name, so a long list costs no more than its
+// length.
 function liste(v, valide) {
-    var r = [];
+    var r = [], vus = {};
     if (!Array.isArray(v))
         return r;
     for (var i = 0; i < v.length; i++) {
-        if (valide(v[i]) && r.indexOf(v[i]) < 0)
+        if (!valide(v[i]))
+            continue;
+        var cle = "#" + v[i];
+        if (!vus.hasOwnProperty(cle)) {
+            vus[cle] = true;
             r.push(v[i]);
+        }
     }
     return r;
 }
@@ -254,8 +276,11 @@ function listeEntiers(v, min, max) {
     return liste(v, function (x) { return typeof x === "number" && x >= min && x <= max && Math.floor(x) === x; });
 }
 
+// A kind of enemy that the game reports when it is first met: the gallery
+// shows nothing else, and a name it does not know would only make the save
+// grow.
 function estNomEnnemi(x) {
-    return typeof x === "string" && NOM_ENNEMI.test(x);
+    return typeof x === "string" && x !== "boss" && Object.prototype.hasOwnProperty.call(Ennemis.TYPES, x);
 }
 
 function listeNoms(v) {
@@ -300,8 +325,8 @@ function niveauFini(pr, niveau, continues, vaincu) {
     return pr;
 }
 
-// A kind that would not read back (not a lower-case name) is not kept, so the
-// live record always equals what the store gives back.
+// A kind that would not read back is not kept, so the live record always
+// equals what the store gives back.
 function ennemiVu(pr, sorte) {
     if (estNomEnnemi(sorte) && pr.ennemisVus.indexOf(sorte) < 0)
         pr.ennemisVus.push(sorte);
@@ -315,6 +340,6 @@ function ecrireProgression(pr) {
 
 // The stored time stamp: whole Unix seconds, 0 when never set or unusable.
 function lireHorodatage(texte) {
-    var n = nombre(typeof texte === "string" ? texte : undefined);
+    var n = nombre(typeof texte === "string" && texte.length <= 32 ? texte : undefined);
     return n !== undefined && n > 0 && isFinite(n) ? entier(n) : 0;
 }

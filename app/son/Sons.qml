@@ -5,7 +5,9 @@
 // The music channel is two players: jingles play as Audio, loops as a
 // SoundEffect over WAV, because Audio leaves an audible gap at each turn of a
 // loop and SoundEffect does not. While the announcer speaks, the music and
-// the effects give way to it by about 6 dB and come back smoothly.
+// the effects give way to it by about 6 dB and come back smoothly. The
+// players exist only while sound is on: even silent, the multimedia library
+// keeps reaching for the sound server.
 import QtQuick 2.4
 import QtMultimedia 5.4
 import "catalogue.js" as Catalogue
@@ -48,10 +50,11 @@ Item {
         prive.noter(id);
         if (!actif)
             return;
-        var canal = canalVoix;
+        var c = canaux.item;
+        var canal = c.voix;
         if (p.type !== "voix") {
-            canal = prive.effets[prochaine];
-            prochaine = (prochaine + 1) % prive.effets.length;
+            canal = c.effets[prochaine];
+            prochaine = (prochaine + 1) % c.effets.length;
         }
         canal.stop();
         canal.source = prive.fichier(p);
@@ -73,12 +76,13 @@ Item {
         prive.arreterCanalMusique();
         if (!actif || p === undefined)
             return;
+        var c = canaux.item;
         if (p.boucle) {
-            boucleMusique.source = prive.fichier(p);
-            boucleMusique.play();
+            c.boucle.source = prive.fichier(p);
+            c.boucle.play();
         } else {
-            canalMusique.source = prive.fichier(p);
-            canalMusique.play();
+            c.musique.source = prive.fichier(p);
+            c.musique.play();
         }
     }
 
@@ -108,16 +112,19 @@ Item {
     // A SoundEffect cannot pause: a paused loop runs on muted and comes back
     // where it has got to.
     function pause(oui) {
+        var c = canaux.item;
+        if (!c)
+            return;
         if (oui) {
-            canalMusique.pause();
-            boucleMusique.muted = true;
-        } else if (actif && musique !== "") {
-            if (boucleMusique.source.toString() !== "") {
-                boucleMusique.muted = false;
-                if (!boucleMusique.playing)
-                    boucleMusique.play();
+            c.musique.pause();
+            c.boucle.muted = true;
+        } else if (musique !== "") {
+            if (c.boucle.source.toString() !== "") {
+                c.boucle.muted = false;
+                if (!c.boucle.playing)
+                    c.boucle.play();
             } else {
-                canalMusique.play();
+                c.musique.play();
             }
         }
     }
@@ -126,14 +133,12 @@ Item {
         jouerMusique(Catalogue.musiqueNiveau(n));
     }
 
+    // Off, the players go, and with them whatever they played.
     onActifChanged: {
+        canaux.active = actif;
         if (!actif) {
             jingle = false;
-            prive.arreterCanalMusique();
-            canalVoix.stop();
             prive.finVoix = 0;
-            for (var i = 0; i < prive.effets.length; i++)
-                prive.effets[i].stop();
         } else if (musique !== "") {
             var m = musique;
             musique = "";
@@ -141,10 +146,11 @@ Item {
         }
     }
 
+    Component.onCompleted: canaux.active = actif
+
     QtObject {
         id: prive
 
-        property var effets: [effet0, effet1, effet2, effet3]
         // Clock time at which the voice in course ends; 0 when none speaks.
         property real finVoix: 0
         // Gain of the music and the effects: lowered while a voice speaks.
@@ -170,17 +176,20 @@ Item {
         }
 
         function musiqueJoue() {
-            return canalMusique.playbackState === Audio.PlayingState
-                || (boucleMusique.playing && !boucleMusique.muted);
+            var c = canaux.item;
+            return !!c && (c.musique.playbackState === Audio.PlayingState || (c.boucle.playing && !c.boucle.muted));
         }
 
         // Both players stop, and the loop forgets its file so that a paused
         // jingle is told from a paused loop.
         function arreterCanalMusique() {
-            canalMusique.stop();
-            boucleMusique.stop();
-            boucleMusique.muted = false;
-            boucleMusique.source = "";
+            var c = canaux.item;
+            if (!c)
+                return;
+            c.musique.stop();
+            c.boucle.stop();
+            c.boucle.muted = false;
+            c.boucle.source = "";
         }
 
         // The file of the format this system plays, beside the catalogue;
@@ -212,31 +221,44 @@ Item {
         }
     }
 
-    Audio {
-        id: canalMusique
+    // The six players, made when sound comes on.
+    Loader {
+        id: canaux
 
-        objectName: "musique"
-        volume: root.volumeMusique * prive.retrait
-        onStatusChanged: {
-            if (status === Audio.EndOfMedia)
-                prive.finJingle();
+        active: false
+        sourceComponent: Item {
+            readonly property var musique: canalMusique
+            readonly property var boucle: boucleMusique
+            readonly property var voix: canalVoix
+            readonly property var effets: [effet0, effet1, effet2, effet3]
+
+            Audio {
+                id: canalMusique
+
+                objectName: "musique"
+                volume: root.volumeMusique * prive.retrait
+                onStatusChanged: {
+                    if (status === Audio.EndOfMedia)
+                        prive.finJingle();
+                }
+                onError: prive.finJingle()
+            }
+
+            SoundEffect {
+                id: boucleMusique
+
+                objectName: "boucle"
+                loops: SoundEffect.Infinite
+                volume: root.volumeMusique * prive.retrait
+            }
+
+            Audio { id: canalVoix; objectName: "voix"; volume: root.volumeBruitages }
+            Audio { id: effet0; objectName: "effet0"; volume: root.volumeBruitages * prive.retrait }
+            Audio { id: effet1; objectName: "effet1"; volume: root.volumeBruitages * prive.retrait }
+            Audio { id: effet2; objectName: "effet2"; volume: root.volumeBruitages * prive.retrait }
+            Audio { id: effet3; objectName: "effet3"; volume: root.volumeBruitages * prive.retrait }
         }
-        onError: prive.finJingle()
     }
-
-    SoundEffect {
-        id: boucleMusique
-
-        objectName: "boucle"
-        loops: SoundEffect.Infinite
-        volume: root.volumeMusique * prive.retrait
-    }
-
-    Audio { id: canalVoix; objectName: "voix"; volume: root.volumeBruitages }
-    Audio { id: effet0; objectName: "effet0"; volume: root.volumeBruitages * prive.retrait }
-    Audio { id: effet1; objectName: "effet1"; volume: root.volumeBruitages * prive.retrait }
-    Audio { id: effet2; objectName: "effet2"; volume: root.volumeBruitages * prive.retrait }
-    Audio { id: effet3; objectName: "effet3"; volume: root.volumeBruitages * prive.retrait }
 
     // The voice's time is up: the others come back.
     Timer {

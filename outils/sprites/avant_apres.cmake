@@ -6,7 +6,9 @@
 # <scratch folder>/gen/app/images/police.
 find_package(Git REQUIRED)
 set(src "${DOSSIER}/src")
-file(REMOVE_RECURSE "${src}" "${DOSSIER}/sprites" "${DOSSIER}/gen")
+# The build goes too: the archive gives its files their commit's time, so
+# objects left from another revision would look newer than them.
+file(REMOVE_RECURSE "${src}" "${DOSSIER}/bin" "${DOSSIER}/sprites" "${DOSSIER}/gen")
 file(MAKE_DIRECTORY "${src}")
 execute_process(COMMAND "${GIT_EXECUTABLE}" -C "${SOURCE}" archive --format=tar
                         -o "${DOSSIER}/outil.tar" "${REVISION}" outils/sprites outils/police

@@ -454,12 +454,12 @@ double houle(double x, double y, int f)
         + 0.35 * std::sin(6.283185307179586 * 27 * y / H + 0.083 * x + 2 * q + 2.1);
 }
 
-// Water from x0 to x1: the troughs of the swell in the darker tone, its
-// crests as short strokes of the lighter one on their lit upper edge.
-void eauHoule(Haut &h, int x0, int x1, int f, QRgb fond, QRgb creux, QRgb crete)
+// Open water: the troughs of the swell in the darker tone, its crests as
+// short strokes of the lighter one on their lit upper edge.
+void eauHoule(Haut &h, int f, QRgb fond, QRgb creux, QRgb crete)
 {
     for (int y = 0; y < H; ++y)
-        for (int x = x0; x < x1; ++x) {
+        for (int x = 0; x < L; ++x) {
             const double v = houle(x, y, f);
             QRgb c = fond;
             if (v < -1.05) c = creux;
@@ -529,7 +529,7 @@ void phare(Haut &h, double x, double y, int f)
                 if (e > 3 + d * 0.13) continue;
                 // the wedge breaks into strokes towards its far end
                 if (d > 64 && (j & 1)) continue;
-                if (d > 96 && bruit(int(i) / 4, j, 77) % 3 == 0) continue;
+                if (d > 96 && bruit(i / 4, j, 77) % 3 == 0) continue;
                 const QRgb sous = h.at(i, j);
                 if (qAlpha(sous)) {
                     if (d < 60 && sous != P::contour) h.px(i, j, P::clair(sous));
@@ -637,9 +637,9 @@ void jetee(Haut &h, int x0, int x1, int y, int f, uint32_t g, int k)
 // house under red tiles, and small lanterns strung from mast to mast.
 void jonqueAQuai(Haut &h, double x, double y, int f, int k)
 {
-    const double L = 74;
-    const QVector<QPointF> coque = {{x, y - 4}, {x + 3, y - 8}, {x + 14, y - 10}, {x + 50, y - 11}, {x + L - 4, y - 12},
-                                    {x + L, y - 10}, {x + L, y + 10}, {x + L - 4, y + 12}, {x + 50, y + 11},
+    const double longueur = 74;
+    const QVector<QPointF> coque = {{x, y - 4}, {x + 3, y - 8}, {x + 14, y - 10}, {x + 50, y - 11}, {x + longueur - 4, y - 12},
+                                    {x + longueur, y - 10}, {x + longueur, y + 10}, {x + longueur - 4, y + 12}, {x + 50, y + 11},
                                     {x + 14, y + 10}, {x + 3, y + 8}, {x, y + 4}};
     auto decale = [&](double sx, double sy, double ox) {
         QVector<QPointF> r;
@@ -649,22 +649,22 @@ void jonqueAQuai(Haut &h, double x, double y, int f, int k)
     QVector<QPointF> ombre = coque;
     for (QPointF &p : ombre) p += QPointF(3, 3);
     h.poly(ombre, P::contour);
-    h.rect(int(x + L), int(y) - 2, 5, 5, P::contour);
-    h.rect(int(x + L), int(y) - 1, 4, 2, P::brun);
+    h.rect(int(x + longueur), int(y) - 2, 5, 5, P::contour);
+    h.rect(int(x + longueur), int(y) - 1, 4, 2, P::brun);
     h.poly(coque, P::contour);
     h.poly(decale(0.975, 0.88, 1), P::brun);
     h.poly(decale(0.94, 0.72, 3), P::bois);
     for (int dy = -6; dy <= 6; dy += 3)
-        h.rect(int(x + 5), int(y + dy), int(L - 9), 1, P::brun);
+        h.rect(int(x + 5), int(y + dy), int(longueur - 9), 1, P::brun);
     // the rail: lit on its upper side, in shadow on its lower
-    for (int i = int(x + 2); i < int(x + L); ++i) {
+    for (int i = int(x + 2); i < int(x + longueur); ++i) {
         for (int j = int(y) - 13; j < int(y); ++j)
             if (h.at(i, j) == P::brun) { h.px(i, j, P::cuivre); break; }
         for (int j = int(y) + 13; j > int(y); --j)
             if (h.at(i, j) == P::brun) { h.px(i, j, P::brunNoir); break; }
     }
     // poop house under its tiles, eaves swept up at the corners
-    const int px0 = int(x + L) - 19;
+    const int px0 = int(x + longueur) - 19;
     h.rect(px0 - 1, int(y) - 9, 19, 19, P::contour);
     h.rect(px0, int(y) - 8, 17, 17, P::bordeaux);
     for (int yy = int(y) - 7; yy < int(y) + 9; yy += 2) h.rect(px0 + 1, yy, 15, 1, P::sang);
@@ -700,7 +700,7 @@ void port(Toile &sortie, int couche, int f)
     const uint32_t g = 401 + couche;
     if (couche == 0) {
         // deep blue water, darker beyond the breakwater
-        eauHoule(h, 0, L, f, P::nuit2, P::nuit1, P::nuit3);
+        eauHoule(h, f, P::nuit2, P::nuit1, P::nuit3);
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < 26; ++x)
                 h.px(x, y, P::fonce(h.at(x, y)));

@@ -168,14 +168,14 @@ void chute(Toile &t, const Chute &c)
 {
     const double ca = std::cos(c.angle), sa = std::sin(c.angle), s = c.echelle;
     // a point of the kite's own frame (its centre at the origin, up towards -v)
-    auto P = [&](double u, double v) { return QPointF(c.cx + s * (u * ca - v * sa), c.cy + s * (u * sa + v * ca)); };
+    auto point = [&](double u, double v) { return QPointF(c.cx + s * (u * ca - v * sa), c.cy + s * (u * sa + v * ca)); };
     auto r = [&](double rayon) { return std::max(0.6, rayon * s); };
     const int i = c.image;
     const double pli = std::min(1.0, i / 2.0);   // how far the right wing has folded
     // the tail whipping behind, a bow on every third knot
-    QPointF prec = P(0, 20);
+    QPointF prec = point(0, 20);
     for (int k = 1; k <= 8; ++k) {
-        const QPointF q = P(std::sin(k * 0.9 + i) * 3 * k / 8.0, 20 + k * 2.4);
+        const QPointF q = point(std::sin(k * 0.9 + i) * 3 * k / 8.0, 20 + k * 2.4);
         t.ligne(int(prec.x()), int(prec.y()), int(q.x()), int(q.y()), P::ambre);
         if (k % 3 == 0) {
             const QRgb b = k % 2 ? P::jadeClair : P::or_;
@@ -184,46 +184,46 @@ void chute(Toile &t, const Chute &c)
         prec = q;
     }
     // the kite: its left half whole, its right wing folding back on itself
-    const QPointF haut = P(0, -22), bas = P(0, 20), gauche = P(-19, -2), centre = P(0, -2);
-    const QPointF droite = P(19 - 11 * pli, -2 + 6 * pli);
+    const QPointF haut = point(0, -22), bas = point(0, 20), gauche = point(-19, -2), centre = point(0, -2);
+    const QPointF droite = point(19 - 11 * pli, -2 + 6 * pli);
     t.poly({haut, droite, bas, gauche}, P::rouge);
     t.poly({haut, centre, gauche}, P::corail);
     t.poly({bas, centre, droite}, P::bordeaux);
     if (pli > 0)   // the folded flap, its back in shadow
-        t.poly({haut, droite, P(8 + 4 * pli, -6 - 6 * pli)}, P::sang);
+        t.poly({haut, droite, point(8 + 4 * pli, -6 - 6 * pli)}, P::sang);
     if (i >= 3)    // a rip through the lower paper
-        t.poly({P(-4, 6), P(-11, 3), P(-6, 12)}, P::vide);
+        t.poly({point(-4, 6), point(-11, 3), point(-6, 12)}, P::vide);
     // the spars: the long one whole, the cross one snapped at the middle
     t.ligne(int(haut.x()), int(haut.y()), int(bas.x()), int(bas.y()), P::or_);
     t.ligne(int(gauche.x()), int(gauche.y()), int(centre.x()), int(centre.y()), P::or_);
-    const QPointF brise = P(9, -8 - 4 * pli);
+    const QPointF brise = point(9, -8 - 4 * pli);
     t.ligne(int(centre.x()), int(centre.y()), int(brise.x()), int(brise.y()), P::ambre);
     // the panda clinging to the kite: legs, body, scarf, arms, head, face
     for (int cote = -1; cote <= 1; cote += 2) {
-        const QPointF p = P(cote * 6, 7 + (i & 1) * cote);
+        const QPointF p = point(cote * 6, 7 + (i & 1) * cote);
         t.disque(p.x(), p.y(), r(2.8), P::encre);
     }
-    const QPointF corps = P(0, 2);
+    const QPointF corps = point(0, 2);
     t.disque(corps.x(), corps.y(), r(6.5), P::creme);
-    const QPointF col = P(0, -3);
+    const QPointF col = point(0, -3);
     ovaleTourne(t, col.x(), col.y(), r(5.5), r(1.6), c.angle, P::jade);
     for (int cote = -1; cote <= 1; cote += 2) {
         // flailing: each paw swings out and back by turns
         const double agite = std::sin(i * 1.7 + cote) * 4;
-        const QPointF a = P(cote * 5, -2), b = P(cote * (10 + agite * 0.3), -7 + agite);
+        const QPointF a = point(cote * 5, -2), b = point(cote * (10 + agite * 0.3), -7 + agite);
         t.ligneEpaisse(a.x(), a.y(), b.x(), b.y(), r(1.5), P::encre);
         t.disque(b.x(), b.y(), r(2), P::encre);
     }
-    const QPointF tete = P(0, -9);
+    const QPointF tete = point(0, -9);
     for (int cote = -1; cote <= 1; cote += 2) {
-        const QPointF o = P(cote * 5.5, -14.5);
+        const QPointF o = point(cote * 5.5, -14.5);
         t.disque(o.x(), o.y(), r(2.6), P::encre);
     }
     t.disque(tete.x(), tete.y(), r(6.8), P::creme);
     t.relief();
     if (s > 0.45) {
         for (int cote = -1; cote <= 1; cote += 2) {
-            const QPointF e = P(cote * 2.8, -8.5);
+            const QPointF e = point(cote * 2.8, -8.5);
             ovaleTourne(t, e.x(), e.y(), r(1.9), r(2.3), c.angle + cote * 0.4, P::encre);
             // the eyes squeezed shut in a cross
             if (s > 0.7) {
@@ -232,10 +232,10 @@ void chute(Toile &t, const Chute &c)
                 t.px(int(e.x()) + 1, int(e.y()) + 1, P::creme);
             }
         }
-        const QPointF bouche = P(0, -5);
+        const QPointF bouche = point(0, -5);
         t.rect(int(bouche.x()), int(bouche.y()), 2, 2, P::contour);
     } else {
-        const QPointF e = P(0, -8.5);
+        const QPointF e = point(0, -8.5);
         t.rect(int(e.x()) - 1, int(e.y()), 3, 1, P::encre);
     }
     t.contour();
@@ -284,8 +284,7 @@ bool dessinerChute(Toile &t, int i)
 
 // A material: the tone a part is drawn in (its key), and the tones the
 // shading gives it, from the rim turned away from the light to the rim
-// facing it; `creux` and `ombre` are the widths of the two shadow bands,
-// `lumiere` that of the lit band.
+// facing it, with the widths of the two shadow bands and of the lit band.
 struct Matiere
 {
     QRgb cle, creux, ombre, base, lumiere, reflet;

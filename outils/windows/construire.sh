@@ -90,13 +90,17 @@ qt_windows() {
             -no-dbus -no-icu -no-openssl -no-fontconfig -no-sql-odbc -no-sql-psql -no-sql-mysql \
             -no-sql-sqlite -no-feature-tabletevent \
             -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype &&
-        make -j"$taches" && make install)
+        make -j"$taches" && make -j"$taches" install)
 
     for m in qtdeclarative-opensource-src qtmultimedia-opensource-src; do
         etape "$m for Windows"
         src=$(ls -d "$cache/sources/$m"-*/ | head -n 1)
+        options=""
+        # Qt Quick's Direct3D 12 back end needs Microsoft's shader compiler.
+        [ "$m" = qtdeclarative-opensource-src ] && options="-- -no-feature-d3d12"
         mkdir -p "$cache/construction/$m"
-        (cd "$cache/construction/$m" && "$qt/bin/qmake" "$src" && make -j"$taches" && make install)
+        (cd "$cache/construction/$m" && "$qt/bin/qmake" "$src" $options &&
+            make -j"$taches" && make -j"$taches" install)
     done
     rm -rf "$cache/construction"
     echo "cross Qt built in $(( $(date +%s) - debut )) s"

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using fanalis::FauxFournisseur;
@@ -190,6 +191,61 @@ private slots:
         brut.close();
         sortie([&] { lu = f.lireNuage(QStringLiteral("brut.json")); });
         QCOMPARE(lu, QStringLiteral("abc"));
+    }
+
+    // The fake reads and writes only regular files of its own folder: what
+    // else stands at the cloud file's place is left alone, and nothing
+    // outside the folder is read, replaced or created.
+    void nuageHorsDuDossier_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<bool>("ecrit");
+        QTest::newRow("a link to a file outside") << "lien" << false;
+        QTest::newRow("a link to nothing outside") << "lien mort" << false;
+        QTest::newRow("a FIFO") << "fifo" << false;
+        QTest::newRow("a folder") << "dossier" << false;
+        QTest::newRow("a file of more than a megabyte") << "gros" << true;
+    }
+    void nuageHorsDuDossier()
+    {
+        QFETCH(QString, place);
+        QFETCH(bool, ecrit);
+        QTemporaryDir racine;
+        QDir(racine.path()).mkpath(QStringLiteral("ailleurs"));
+        const QString dehors = racine.filePath(QStringLiteral("ailleurs/dehors.json"));
+        QFile d(dehors);
+        QVERIFY(d.open(QIODevice::WriteOnly) && d.write("{\"jeu\":\"fanalis\",\"format\":1}") > 0);
+        d.close();
+        FauxFournisseur f(racine.filePath(QStringLiteral("nuage")));
+        const QByteArray fichier = QFile::encodeName(racine.filePath(QStringLiteral("nuage/sauvegarde.json")));
+        if (place == QLatin1String("lien"))
+            QCOMPARE(::symlink("../ailleurs/dehors.json", fichier.constData()), 0);
+        else if (place == QLatin1String("lien mort"))
+            QCOMPARE(::symlink("../ailleurs/nouveau.json", fichier.constData()), 0);
+        else if (place == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(fichier.constData(), 0600), 0);
+        else if (place == QLatin1String("dossier"))
+            QVERIFY(QDir().mkpath(QString::fromLocal8Bit(fichier)));
+        else {
+            QFile gros(QString::fromLocal8Bit(fichier));
+            QVERIFY(gros.open(QIODevice::WriteOnly) && gros.write(QByteArray((1 << 20) + 1, ' ')) > 0);
+        }
+
+        QString lu = QStringLiteral("?");
+        bool ok = !ecrit;
+        sortie([&] {
+            lu = f.lireNuage(QStringLiteral("sauvegarde.json"));
+            ok = f.ecrireNuage(QStringLiteral("sauvegarde.json"), QStringLiteral("{}"));
+        });
+        QCOMPARE(lu, QString());
+        QCOMPARE(ok, ecrit);
+        QCOMPARE(QDir(racine.filePath(QStringLiteral("ailleurs"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList {QStringLiteral("dehors.json")});
+        QVERIFY(d.open(QIODevice::ReadOnly));
+        QCOMPARE(d.readAll(), QByteArray("{\"jeu\":\"fanalis\",\"format\":1}"));
+        const QFileInfo apres(QString::fromLocal8Bit(fichier));
+        QCOMPARE(apres.isSymLink(), place.startsWith(QLatin1String("lien")));
+        QCOMPARE(apres.isDir(), place == QLatin1String("dossier"));
     }
 };
 

@@ -84,6 +84,29 @@ private slots:
         QCOMPARE(executer(QStringLiteral("volumeBruitages")).toDouble(), 1.0);
     }
 
+    // Silent, the player holds no audio object at all: the multimedia
+    // library would still reach for the sound server at every request.
+    void lecteursSeulementAvecLeSon()
+    {
+        // Every object of the multimedia library, players and what they hold.
+        const auto lecteurs = [this] {
+            int n = 0;
+            for (QObject *o : sons->findChildren<QObject *>()) {
+                const QString classe = QString::fromLatin1(o->metaObject()->className());
+                n += classe.contains(QLatin1String("Audio")) || classe.contains(QLatin1String("SoundEffect"));
+            }
+            return n;
+        };
+        executer(QStringLiteral("jouer('credit'); jouerMusique('titre'); pause(true); pause(false)"));
+        QCOMPARE(lecteurs(), 0);
+        executer(QStringLiteral("actif = true"));
+        for (const char *canal : {"musique", "boucle", "voix", "effet0", "effet1", "effet2", "effet3"})
+            QVERIFY2(sons->findChild<QObject *>(QLatin1String(canal)), canal);
+        executer(QStringLiteral("actif = false"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(lecteurs(), 0);
+    }
+
     void requetes_data()
     {
         QTest::addColumn<QString>("script");
@@ -175,7 +198,8 @@ private slots:
             << QStringLiteral("actif = true; jouerMusique('niveau1'); jouer('credit'); ~250") << 0.8 << 1.0;
         QTest::newRow("sound off silences the voice and lifts the others")
             << voix + "; actif = false; ~900; actif = true" << 0.8 << 1.0;
-        QTest::newRow("no voice while silent") << QStringLiteral("jouer('voix_pret'); ~250") << 0.8 << 1.0;
+        // Read once sound is on: silent, there are no players to read.
+        QTest::newRow("no voice while silent") << QStringLiteral("jouer('voix_pret'); ~250; actif = true") << 0.8 << 1.0;
     }
 
     void retrait()

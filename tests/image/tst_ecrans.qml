@@ -338,6 +338,29 @@ Item {
             verify(nom.x1 - nom.x0 >= 25, "three wide glyphs");
         }
 
+        // A row per action with its keys and pad button; the row waiting for a
+        // key says so and the rest of the screen stays.
+        function test_commandes() {
+            auTitre();
+            v.manettes = {};
+            v.b.manettes = true;
+            e.memoire.reglages = Stockage.lireReglages(JSON.stringify({ commandes: { tir: [75] }, manette: { nord: "tir", r1: "lent" } }));
+            presser(["bas", "tir"]);
+            v.b.rang = v.b.options.indexOf("commandes");
+            presser(["tir", "bas", "bas", "bas", "bas"]);
+            compare(v.scene, "commandes");
+            var g = saisir("commandes");
+            // The fire row: its lantern lit, K first, A's glyph.
+            var k = trouver(g, blanc, 190, 300, 90, 98);
+            verify(k.x0 >= 196 && k.x0 <= 198, "keys from x 196: " + k.x0);
+            verify(trouver(g, "#aaa0b4", 60, 190, 90, 98).x1 < 0, "no grey label on the chosen row");
+            presser(["tir"]);
+            verify(v.attente);
+            var attente = saisir("commandes_attente");
+            verify(!pareil(g, attente, 190, 88, 230, 12));
+            verify(pareil(g, attente, 0, 0, 480, 86), "only the waiting row changes");
+        }
+
         function test_galerie() {
             auTitre({}, { ennemisVus: ["esprit_ambre", "dragon", "jonque"], bossVaincus: [1, 2] });
             presser(["bas", "tir"]);

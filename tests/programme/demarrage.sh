@@ -2,8 +2,9 @@
 # A cold start: "FANALIS_PRET" once, before the save is read (the platform
 # synchronises only then); the opening card, the title, the demo without a
 # sound, then a high-score table, stepped by hand from the first step; the
-# cabinet's quit ends the program cleanly. Then damaged stores: each falls
-# back to defaults and a game still starts.
+# cabinet's quit ends the program cleanly; the log holds only the game's
+# lines. Then damaged stores: each falls back to defaults and a game still
+# starts.
 source "$(dirname "$0")/programme.bash"
 pas() { pilote "eval (function () { for (var i = 0; i < $1 && borne.scene === '$2'; i++) borne.pas(); borne.dessiner(); return borne.scene; })()"; }
 capture() { pilote "capture $travail/$1.png" >/dev/null; }
@@ -36,6 +37,8 @@ capture demo
     || echec "sounds during the demo"
 capture records
 [ -n "${FANALIS_CAPTURES:-}" ] && cp "$travail"/*.png "$FANALIS_CAPTURES/"
+# Nothing in the log but the game's own lines and the driver's answers.
+grep -vE '^(qml: )?FANALIS_|^PILOTE ' "$travail/sortie" && echec "lines that are not the game's in the log"
 arreter quitter
 
 # case name, then the store's text

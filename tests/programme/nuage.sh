@@ -23,4 +23,27 @@ attendre '^FANALIS_PLATEFORME presence #Etat_Titre'
 arreter
 [ "$(lignes 'lire sauvegarde.json')" -eq 1 ] || echec "the second start did not read the cloud"
 [ "$(lignes ecrire)" -eq 0 ] || echec "the second start wrote an unchanged state"
+
+# Damaged cloud files: the program starts all the same; what is not a regular
+# file of the folder is neither read nor replaced, what is one is replaced by
+# the save's own copy.
+echo '{"jeu":"fanalis","format":1}' >"$travail/dehors.json"
+fichier="$FANALIS_FAUX_NUAGE/sauvegarde.json"
+tableau="[$(printf '0,%.0s' $(seq 599999))0]"
+# case | how the cloud file is made | copies written over it
+cas=(
+    "an array of 600,000 elements|printf '%s' \"\$tableau\" >\"\$fichier\"|1"
+    "a FIFO|mkfifo \"\$fichier\"|0"
+    "a link out of the folder|ln -s \"\$travail/dehors.json\" \"\$fichier\"|0"
+)
+for c in "${cas[@]}"; do
+    IFS='|' read -r nom faire ecrit <<<"$c"
+    rm -f "$fichier"
+    eval "$faire"
+    demarrer --plateforme-faux
+    attendre '^FANALIS_PLATEFORME presence #Etat_Titre'
+    arreter
+    [ "$(lignes 'ecrire sauvegarde.json ')" -eq "$ecrit" ] || echec "$nom: not $ecrit copy written"
+done
+[ "$(cat "$travail/dehors.json")" = '{"jeu":"fanalis","format":1}' ] || echec "a file outside the folder was replaced"
 echo ok

@@ -13,7 +13,8 @@
 set -u
 construction=$1
 travail=$(mktemp -d)
-export XDG_CONFIG_HOME="$travail/config" XDG_DATA_HOME="$travail/data"
+export XDG_CONFIG_HOME="$travail/config" XDG_DATA_HOME="$travail/data" XDG_RUNTIME_DIR="$travail/run"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 reglages="$XDG_CONFIG_HOME/MORVANTE/Fanalis.conf"
 pid=""
 fenetre=""

@@ -71,4 +71,33 @@ TestCase {
         compare(Aides.glyphe("xbox", "inconnue"), "");
         compare(textes(Aides.aide("autre", [["piece", "COIN"]])), ["/5/COIN"]);
     }
+
+    // The help names the keys and buttons the player bound; fire left on R2
+    // alone, which has no glyph, is dropped.
+    function test_liaisons_data() {
+        var feuK = { tir: [Qt.Key_K] };
+        return [
+            { tag: "fire bound to K", f: "clavier", liste: [["tir", "help|SHOOT"], ["valider", "help|NEXT"]],
+              liaisons: feuK, l: ["/K/help|SHOOT", "/K/help|NEXT"] },
+            { tag: "Return kept for confirming", f: "clavier", liste: [["valider", "help|NEXT"]],
+              liaisons: { tir: [Qt.Key_K, Qt.Key_Return] }, l: ["/key|ENTER/help|NEXT"] },
+            { tag: "Escape given to the pause", f: "clavier", liste: [["retour", "BACK"], ["pause", "PAUSE"]],
+              liaisons: { pause: [Qt.Key_Escape] }, l: ["/key|BACKSPACE/BACK", "/key|ESC/PAUSE"] },
+            { tag: "one arrow bound elsewhere", f: "clavier", liste: [["voler", "help|FLY"], ["haut_bas", "help|CHOOSE"]],
+              liaisons: { tir: [Qt.Key_Up] }, l: ["/Z,key|LEFT ARROW,key|DOWN ARROW,key|RIGHT ARROW/help|FLY", "/Z,key|DOWN ARROW/help|CHOOSE"] },
+            { tag: "the box's red key bound elsewhere", f: "box", liste: [["bombe", "help|BOMB"]],
+              liaisons: { lent: [0x1000114] }, l: ["/X/help|BOMB"] },
+            { tag: "touch gestures never change", f: "tactile", liste: [["tir", "help|SHOOT"]],
+              liaisons: feuK, l: ["/key|TAP/help|SHOOT"] },
+            { tag: "A given to the firecracker", f: "xbox", liste: [["tir", "help|SHOOT"], ["bombe", "help|BOMB"]],
+              manette: { sud: "bombe" }, l: ["glyphe_xbox_sud//help|BOMB"] },
+            { tag: "a trigger alone has no glyph", f: "xbox", liste: [["tir", "help|SHOOT"], ["piece", "COIN"]],
+              manette: { sud: "lent", select: "lent", l1: "piece" }, l: ["glyphe_xbox_l1//COIN"] }
+        ];
+    }
+
+    function test_liaisons(d) {
+        var e = Aides.aide(d.f, d.liste, d.liaisons, d.manette);
+        compare(e.map(function (x) { return x.glyphe + "/" + (Array.isArray(x.touche) ? x.touche.join(",") : x.touche) + "/" + x.texte; }), d.l);
+    }
 }

@@ -719,8 +719,8 @@ TestCase {
         presser(b, ["droite", "haut", "retour", "tir", "tir"]);
         compare(b.saisie.lettres, ["B", "A", "Z"]);
         var o = Borne.action(b, "start", false);
-        compare(resume(o), ["son:valide", "record", "reglages", "scene:records"]);
-        compare([o[1].mode, o[1].nom, o[1].score, o[1].rang], ["arcade", "BAZ", 120001, 0]);
+        compare(resume(o), ["record", "reglages", "scene:records", "son:valide"]);
+        compare([o[0].mode, o[0].nom, o[0].score, o[0].rang], ["arcade", "BAZ", 120001, 0]);
         compare(b.scores.arcade[0].nom, "BAZ");
         compare(b.scores.arcade.length, 10);
         compare(b.reglages.jeu.initiales, "BAZ");
@@ -772,10 +772,125 @@ TestCase {
     }
 
     function test_listeDesOptions() {
-        compare(enOptions().options.length, 17);
+        compare(enOptions().options.length, 18);
         var b = enOptions({}, { niveauMax: 2, bossVaincus: [1] });
+        compare(b.options.length, 20);
+        compare(b.options.slice(15), ["galerie", "sontest", "succes", "commandes", "retour"]);
+        // The stick's dead zone only where the host has controllers.
+        b = auTitre();
+        b.manettes = true;
+        Borne.action(b, "bas", false);
+        Borne.action(b, "tir", false);
+        compare(b.options.slice(5, 8), ["pieces", "zoneMorte", "musique"]);
         compare(b.options.length, 19);
-        compare(b.options.slice(15), ["galerie", "sontest", "succes", "retour"]);
+    }
+
+    function test_zoneMorte() {
+        var b = auTitre();
+        b.manettes = true;
+        Borne.action(b, "bas", false);
+        Borne.action(b, "tir", false);
+        rangee(b, "zoneMorte");
+        compare([Borne.valeurOption(b, "zoneMorte"), Borne.valeursOption(b, "zoneMorte").n], ["{n}%", 30]);
+        var vues = [];
+        var actions = ["droite", "droite", "droite", "droite", "gauche", "gauche", "gauche", "gauche", "gauche", "gauche", "gauche"];
+        for (var i = 0; i < actions.length; i++) {
+            compare(resume(Borne.action(b, actions[i], false)), ["reglages", "son:curseur"]);
+            vues.push(Borne.valeursOption(b, "zoneMorte").n);
+        }
+        compare(vues, [40, 50, 60, 60, 50, 40, 30, 20, 10, 10, 10]);
+        compare(b.reglages.jeu.zoneMorte, 0.1);
+    }
+
+    // On the CONTROLS screen, on the row of `action`.
+    function enCommandes(action) {
+        var b = enOptions();
+        rangee(b, "commandes");
+        compare(resume(Borne.action(b, "tir", false)), ["scene:commandes", "son:valide"]);
+        b.rang = Borne.LIGNES_COMMANDES.indexOf(action || "tir");
+        return b;
+    }
+
+    function test_commandesLier() {
+        var b = enCommandes("tir");
+        compare(Borne.toucheCommandes(b, Qt.Key_K), [], "no wait yet");
+        compare(resume(Borne.action(b, "tir", false)), ["son:valide"]);
+        verify(Borne.attendTouche(b));
+        compare(resume(Borne.toucheCommandes(b, Qt.Key_K)), ["reglages", "son:valide"]);
+        verify(!Borne.attendTouche(b));
+        compare(b.reglages.commandes, { tir: [Qt.Key_K, Qt.Key_Return, Qt.Key_Enter] });
+        // K taken by the firecracker leaves fire, which takes its own keys back.
+        b.rang = Borne.LIGNES_COMMANDES.indexOf("bombe");
+        Borne.action(b, "start", false);
+        Borne.toucheCommandes(b, Qt.Key_K);
+        compare(b.reglages.commandes, { tir: [Qt.Key_Return, Qt.Key_Enter], bombe: [Qt.Key_K, Qt.Key_B, Qt.Key_1] });
+    }
+
+    function test_commandesAnnuler_data() {
+        return [
+            { tag: "Escape", fin: function (b) { return Borne.toucheCommandes(b, Qt.Key_Escape); }, ordres: ["son:curseur"] },
+            { tag: "the pad's B", fin: function (b) { return Borne.boutonManette(b, "est"); }, ordres: ["son:curseur"] },
+            { tag: "a click", fin: function (b) { return Borne.pointe(b, 300, 24 + 15 * 12); }, ordres: ["son:curseur"] },
+            { tag: "the pointer's back", fin: function (b) { return Borne.action(b, "retour", false); }, ordres: ["son:curseur"] },
+            { tag: "five seconds", fin: function (b) { return marcher(b, 300); }, ordres: ["son:refus"] }
+        ];
+    }
+
+    function test_commandesAnnuler(d) {
+        var b = enCommandes("tir");
+        Borne.action(b, "tir", false);
+        // The pointer leaves the row waiting where it is.
+        compare(Borne.survol(b, 300, 24 + 15 * 3), []);
+        compare(Borne.toucheCommandes(b, Qt.Key_unknown), [], "a key that names no key");
+        verify(Borne.attendTouche(b));
+        compare(resume(d.fin(b)), d.ordres);
+        verify(!Borne.attendTouche(b));
+        compare([b.scene, Borne.LIGNES_COMMANDES[b.rang]], ["commandes", "tir"]);
+        compare(b.reglages.commandes, {});
+    }
+
+    function test_commandesManette() {
+        var b = enCommandes("bombe");
+        // The pad's own layout on this screen, whatever it is bound to.
+        b.reglages.manette = { sud: "lent", croix_bas: "tir" };
+        compare(resume(Borne.boutonManette(b, "croix_bas")), ["son:curseur"]);
+        compare(Borne.LIGNES_COMMANDES[b.rang], "lent");
+        Borne.boutonManette(b, "croix_haut");
+        compare(resume(Borne.boutonManette(b, "sud")), ["son:valide"]);
+        compare(resume(Borne.boutonManette(b, "croix_gauche")), [], "the d-pad takes no action");
+        compare(resume(Borne.boutonManette(b, "nord")), ["reglages", "son:valide"]);
+        compare(b.reglages.manette, { croix_bas: "tir", sud: "lent" });
+        Borne.boutonManette(b, "sud");
+        Borne.boutonManette(b, "l2");
+        compare(b.reglages.manette, { croix_bas: "tir", sud: "lent", l2: "bombe" });
+        compare(resume(Borne.boutonManette(b, "est")), ["scene:options", "son:curseur"]);
+        compare(Borne.boutonManette(b, "est"), [], "only on the CONTROLS screen");
+    }
+
+    function test_commandesDefautEtRetour() {
+        var b = enCommandes("defaut");
+        b.reglages.commandes = { tir: [Qt.Key_K] };
+        b.reglages.manette = { sud: "lent" };
+        compare(resume(Borne.action(b, "tir", false)), ["reglages", "son:valide"]);
+        compare([b.reglages.commandes, b.reglages.manette, Borne.attendTouche(b)], [{}, {}, false]);
+        Borne.action(b, "bas", false);
+        var depuis = b.options;
+        compare(resume(Borne.action(b, "tir", false)), ["scene:options", "son:curseur"]);
+        compare(b.options[b.rang], "commandes");
+        Borne.action(b, "tir", false);
+        compare(resume(Borne.action(b, "bombe", false)), ["scene:options", "son:curseur"]);
+        Borne.action(b, "tir", false);
+        // Escape leaves the screen even when another action has it.
+        b.reglages.commandes = { pause: [Qt.Key_Escape] };
+        verify(Borne.prendTouche(b, Qt.Key_Escape));
+        verify(!Borne.prendTouche(b, Qt.Key_K), "other keys go the usual way");
+        compare(resume(Borne.toucheCommandes(b, Qt.Key_Escape)), ["scene:options", "son:curseur"]);
+        verify(!Borne.prendTouche(b, Qt.Key_Escape), "only on the CONTROLS screen");
+        Borne.action(b, "tir", false);
+        b.rang = 12;
+        compare(Borne.rangeePointee(b, 41, 24 + 15 * 12), 12);
+        compare(Borne.rangeePointee(b, 41, 24 + 15 * 13), -1);
+        compare(scenes(Borne.pointe(b, 100, 24 + 15 * 12 + 3)), ["options"]);
     }
 
     function test_reglages_data() {
@@ -888,8 +1003,8 @@ TestCase {
             { tag: "above the title rows", scene: "titre", x: 200, y: 119, r: -1 },
             { tag: "below the title rows", scene: "titre", x: 200, y: 168, r: -1 },
             { tag: "pause quit", scene: "pause", x: 200, y: 132, r: 1 },
-            { tag: "options row 16", scene: "options", x: 110, y: 28 + 13 * 16, r: 16 },
-            { tag: "options past the list", scene: "options", x: 110, y: 28 + 13 * 17, r: -1 },
+            { tag: "options row 17", scene: "options", x: 110, y: 28 + 13 * 17, r: 17 },
+            { tag: "options past the list", scene: "options", x: 110, y: 28 + 13 * 18, r: -1 },
             { tag: "sound test, scrolled", scene: "sontest", x: 200, y: 39 + 11 * 3, r: 18, rang: 20 },
             { tag: "a scene without rows", scene: "records", x: 200, y: 130, r: -1 }
         ];

@@ -4,6 +4,7 @@ import "qrc:/app/ecran/police.js" as Police
 import "qrc:/app/i18n/index.js" as Index
 import "qrc:/app/moteur/succes.js" as Succes
 import "qrc:/app/moteur/borne.js" as Borne
+import "qrc:/app/borne/commandes.js" as Commandes
 import "qrc:/app/borne/dessin.js" as Dessin
 import "qrc:/app/borne/aides.js" as Aides
 import "qrc:/app/ecran/aide.js" as Disposition
@@ -45,7 +46,15 @@ TestCase {
           cles: Succes.LISTE.map(function (d) { return d.en[0]; }) },
         // Descriptions are broken into lines above the UNLOCKED line.
         { largeur: 264, lignes: 3, ou: "description of the achievements screen",
-          cles: ["HIDDEN ACHIEVEMENT"], fin: "." }
+          cles: ["HIDDEN ACHIEVEMENT"], fin: "." },
+        // The CONTROLS screen: labels before the keys at x 196, the keys up
+        // to the pad's column at x 414.
+        { largeur: 130, ou: "label column of the CONTROLS screen",
+          cles: Commandes.ACTIONS.map(function (a) { return Borne.LIBELLES_COMMANDES[a]; }) },
+        { largeur: 214, ou: "key column of the CONTROLS screen", cles: ["PRESS A KEY"] },
+        { largeur: 350, ou: "row of the CONTROLS screen", cles: ["RESET TO DEFAULTS"] },
+        // Left of the option's value, 60% at most.
+        { largeur: 168, ou: "label of the STICK DEAD ZONE option", cles: ["STICK DEAD ZONE"] }
     ]
     readonly property int ecran: 456
     // Help lines drawn over the frozen game, in the play zone.
@@ -100,7 +109,7 @@ TestCase {
     }
 
     function test_cles() {
-        compare(cles.length, 285);
+        compare(cles.length, 315);
         compare(Index.disponibles[0], "en");
         compare(String(Langue.dossier), "qrc:/app/i18n/", "catalogues are read beside Langue");
     }
@@ -127,6 +136,12 @@ TestCase {
                     faute = Police.largeur(texte) + " px, wider than the " + s.largeur + " px of the " + s.ou;
                 if (faute !== "")
                     fautes.push(code + " \"" + cles[i] + "\" = \"" + texte + "\": " + faute);
+            }
+            // Each action's own keys, as its row of the CONTROLS screen shows them.
+            for (var k = 0; k < Commandes.ACTIONS.length; k++) {
+                var touches = Commandes.nomsTouches({}, Commandes.ACTIONS[k]).map(function (n) { return Langue.t(n); }).join("  ");
+                if (Police.largeur(touches) > 214)
+                    fautes.push(code + " keys of " + Commandes.ACTIONS[k] + " \"" + touches + "\": " + Police.largeur(touches) + " px, wider than 214");
             }
             // The training row of the mode menu ends before the PRACTICE mark.
             var rangee = Dessin.texteMode("entrainement", 6, "");

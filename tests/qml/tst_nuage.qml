@@ -150,6 +150,22 @@ TestCase {
         compare(Nuage.lireListe("{]"), null);
     }
 
+    // A platform's conflict list is read up to a few documents, and not at
+    // all when its text is longer than those could be (an array of 600,000
+    // elements makes the script engine give way).
+    function test_listeBornee() {
+        var l = [];
+        for (var i = 0; i < Nuage.CONFLITS_MAX + 2; i++)
+            l.push(Nuage.ecrire(doc(i, { arcade: [{ nom: "AA" + i, score: 200000 + i, niveau: 6 }] })));
+        var m = Nuage.lireListe("[" + l.join(",") + "]");
+        compare(m.horodatage, Nuage.CONFLITS_MAX - 1);
+        compare(m.scores.arcade.slice(0, Nuage.CONFLITS_MAX).map(function (e) { return e.nom; }), ["AA3", "AA2", "AA1", "AA0"]);
+        compare(Nuage.lireListe("[" + new Array(600000).join("0,") + "0]"), null);
+        var bourre = "[" + l[0] + new Array((Nuage.TAILLE_MAX + 1) * Nuage.CONFLITS_MAX - l[0].length).join(" ") + "]";
+        compare(Nuage.lireListe(bourre).horodatage, 0, "at the bound");
+        compare(Nuage.lireListe(bourre.replace("[", "[ ")), null, "one past it");
+    }
+
     function test_canonique() {
         var a = doc(100, { arcade: [{ nom: "AAA", score: 130000, niveau: 6 }] });
         var b = doc(900, { arcade: [{ nom: "AAA", score: 130000, niveau: 6 }] });

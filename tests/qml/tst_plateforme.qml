@@ -189,6 +189,19 @@ TestCase {
         compare(appels("ecrire").length, 2);
     }
 
+    // A state whose document the readers would refuse is never written: the
+    // cloud keeps its last good copy and the next change tries again.
+    function test_documentTropGrand() {
+        var p = plateforme(faux);
+        var doc = Nuage.lire(Nuage.ecrire(Nuage.document(memoireEssai.scores, memoireEssai.reglages,
+                                                         memoireEssai.progression, memoireEssai.succes, 0)));
+        for (var i = 0; i < 7000; i++)
+            doc.progression.ennemisVus.push("inconnu_" + i);
+        p.ecrireEtat(doc);
+        compare(appels("ecrire").length, 0);
+        compare(p.nuageConnu, "");
+    }
+
     function test_ecritureGroupee() {
         var p = plateforme(faux);
         memoireEssai.changement();

@@ -1,6 +1,7 @@
 import QtQuick 2.4
 import QtTest 1.0
 import "qrc:/app/moteur/stockage.js" as Stockage
+import "qrc:/app/moteur/succes.js" as Succes
 
 TestCase {
     name: "Stockage"
@@ -30,8 +31,9 @@ TestCase {
         compare(Stockage.ecrireReglages(r),
                 '{"crt":{"actif":true,"balayage":0.55,"lueur":0.3,"courbure":0.5,"masque":0.25,"vignette":0.25,"affichage":""},'
                 + '"son":{"musique":0.8,"effets":1},'
-                + '"jeu":{"freePlay":true,"difficulte":1,"vies":3,"tirAuto":"auto","secousse":true,"initiales":"FNL","langue":""},'
-                + '"entrainement":{"niveau":1,"depart":"niveau","phase":0,"invincible":false,"vitesse":100,"coeur":"normal"}}');
+                + '"jeu":{"freePlay":true,"difficulte":1,"vies":3,"tirAuto":"auto","secousse":true,"initiales":"FNL","langue":"","zoneMorte":0.3},'
+                + '"entrainement":{"niveau":1,"depart":"niveau","phase":0,"invincible":false,"vitesse":100,"coeur":"normal"},'
+                + '"commandes":{},"manette":{}}');
         var p = Stockage.lireProgression("");
         compare(p.niveauMax, 0);
         compare(p.extras, { galerie: false, sonTest: false, crt: true, entrainement: false, caravane: false, lune: false });
@@ -131,7 +133,10 @@ TestCase {
         compare(Stockage.lireReglages('{"crt":{"balayage":0.4,"affichage":"etirer","actif":0}}').crt,
                 { actif: true, balayage: 0.4, lueur: 0.3, courbure: 0.5, masque: 0.25, vignette: 0.25, affichage: "etirer" });
         compare(Stockage.lireReglages('{"son":{"musique":1.01,"effets":0},"inconnu":1}').son, { musique: 0.8, effets: 0 });
-        compare(Object.keys(Stockage.lireReglages('{"inconnu":1}')), ["crt", "son", "jeu", "entrainement"]);
+        compare(Object.keys(Stockage.lireReglages('{"inconnu":1}')), ["crt", "son", "jeu", "entrainement", "commandes", "manette"]);
+        compare([0.1, 0.6, 0.05, 0.61, "0.4"].map(function (z) {
+            return Stockage.lireReglages(JSON.stringify({ jeu: { zoneMorte: z } })).jeu.zoneMorte;
+        }), [0.1, 0.6, 0.3, 0.3, 0.3]);
         compare(Stockage.borne("0.4", 0, 1, 7), 7);
         compare(Stockage.borne(1, 0, 1, 7), 1);
     }
@@ -158,9 +163,9 @@ TestCase {
     }
 
     function test_progression() {
-        var p = Stockage.lireProgression('{"bossVaincus":[3,3,7,2.5,"4",1],"ennemisVus":["dragon","Dragon","","a_b","dragon",7,"abcdefghijklmnopqrstuvwxy"],"niveauMax":2.5,"fini":"true","extras":{"lune":true}}');
+        var p = Stockage.lireProgression('{"bossVaincus":[3,3,7,2.5,"4",1],"ennemisVus":["dragon","Dragon","","a_b","dragon",7,"abcdefghijklmnopqrstuvwxy","boss","__proto__","jonque"],"niveauMax":2.5,"fini":"true","extras":{"lune":true}}');
         compare(p.bossVaincus, [3, 1]);
-        compare(p.ennemisVus, ["dragon", "a_b"]);
+        compare(p.ennemisVus, ["dragon", "jonque"], "only the kinds the game meets, each once");
         compare(p.niveauMax, 2);
         compare(p.fini, false);
         compare(p.extras, { galerie: true, sonTest: true, crt: true, entrainement: true, caravane: false, lune: false });
@@ -192,8 +197,44 @@ TestCase {
         compare(Stockage.ecrireProgression(p), '{"niveauMax":6,"fini":true,"finiSansContinue":true,"bossVaincus":[1,6,3],"ennemisVus":["jonque"]}');
     }
 
+    // Thousands of names the game does not know cost a read no more than
+    // their length and are not kept.
+    function test_nomsInconnusEnNombre() {
+        var l = [];
+        for (var i = 0; i < 5000; i++)
+            l.push("n" + i);
+        l.push("satellite");
+        compare(Stockage.lireProgression(JSON.stringify({ ennemisVus: l })).ennemisVus, ["satellite"]);
+    }
+
+    // A stored text longer than the bound is not parsed: the script engine
+    // gives way on an array of some 600,000 elements.
+    function test_texteTropLong_data() {
+        var tableau = "[" + new Array(600000).join("0,") + "0]";
+        var juste = '{"arcade":[{"nom":"ZZZ","score":500000,"niveau":4}]}';
+        while (juste.length < Stockage.TAILLE_MAX)
+            juste += " ";
+        return [
+            { tag: "scores, 1.2 MB", lire: "lireScores", texte: '{"arcade":' + tableau + "}", champ: "arcade", vu: "FNL" },
+            { tag: "settings, 1.2 MB", lire: "lireReglages", texte: tableau, champ: "jeu", vu: undefined },
+            { tag: "progress, 1.2 MB", lire: "lireProgression", texte: '{"ennemisVus":' + tableau + "}", champ: "ennemisVus", vu: undefined },
+            { tag: "achievements, 1.2 MB", lire: "succes", texte: '{"vus":' + tableau + "}", champ: "vus", vu: undefined },
+            { tag: "scores at the bound", lire: "lireScores", texte: juste, champ: "arcade", vu: "ZZZ" },
+            { tag: "scores one past it", lire: "lireScores", texte: juste + " ", champ: "arcade", vu: "FNL" }
+        ];
+    }
+
+    function test_texteTropLong(d) {
+        var r = d.lire === "succes" ? Succes.lire(d.texte) : Stockage[d.lire](d.texte);
+        var v = r[d.champ];
+        compare(v instanceof Array ? (v.length > 0 ? v[0].nom : undefined) : undefined, d.vu);
+        if (d.lire === "lireReglages")
+            compare(r, Stockage.lireReglages(""));
+    }
+
     function test_horodatage() {
-        var cas = [["", 0], ["1767225600", 1767225600], [" 12.9 ", 12], ["-5", 0], ["abc", 0], ["1e400", 0], [undefined, 0]];
+        var cas = [["", 0], ["1767225600", 1767225600], [" 12.9 ", 12], ["-5", 0], ["abc", 0], ["1e400", 0], [undefined, 0],
+                   [new Array(40).join(" ") + "12", 0]];
         for (var i = 0; i < cas.length; i++)
             compare(Stockage.lireHorodatage(cas[i][0]), cas[i][1], "case " + i);
     }

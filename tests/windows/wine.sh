@@ -1,7 +1,8 @@
 #!/bin/bash
 # The Windows program under Wine, in a fresh Wine prefix:
 #   wine.sh <unpacked zip folder> <native build folder>
-# Started with --muet --journal-sons, it logs "FANALIS_PRET" and then asks
+# Started with --muet --journal-sons, it logs "FANALIS_PRET" (lines end in
+# CR LF there) and then asks
 # for the title music; its window closes it with exit code 0; the settings
 # it keeps are in the registry key of organisation MORVANTE, application
 # Fanalis, and the fake provider's cloud copy in the local application data.
@@ -29,7 +30,7 @@ echec() {
 attendre() {
     local motif=$1 secondes=$2
     for _ in $(seq $((secondes * 10))); do
-        grep -qE -- "$motif" "$travail/sortie" && return 0
+        tr -d '\r' <"$travail/sortie" | grep -qE -- "$motif" && return 0
         kill -0 $pid 2>/dev/null || echec "the program ended before: $motif"
         sleep 0.1
     done
@@ -65,5 +66,5 @@ grep -qE 'reglages.*"actif": ?false' "$travail/registre" \
     || { cat "$travail/registre"; echec "the settings are not in $cle"; }
 nuage=$(find "$WINEPREFIX/drive_c/users" -path '*/AppData/Local/MORVANTE/Fanalis/faux-nuage/sauvegarde.json' | head -1)
 [ -n "$nuage" ] || echec "no fake cloud copy under the local application data"
-grep -E '^FANALIS_' "$travail/sortie" | head -5
+tr -d '\r' <"$travail/sortie" | grep -E 'FANALIS_' | head -5
 echo ok
