@@ -8,8 +8,9 @@ import "aides.js" as Aides
 Aide {
     property Item vue: null
     property string scene: ""
-    readonly property var ligne: vue ? Aides.ligne(scene, vue.famille, vue.liaisons,
-                                                   scene === "commandes" ? {} : vue.manette) : null
+    // Built while shown only: a hidden screen keeps no line of its own.
+    readonly property var ligne: vue && visible ? Aides.ligne(scene, vue.famille, vue.liaisons,
+                                                              scene === "commandes" ? {} : vue.manette) : null
 
     y: ligne ? ligne.y : 0
     elements: ligne ? ligne.elements : []

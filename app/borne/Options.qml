@@ -72,7 +72,7 @@ Item {
                 x: 340 - width
                 y: ligne
                 texte: niveau || valeur === "" ? ""
-                       : (enLangue ? Langue.nom(valeur) : Langue.t(valeur, Cabinet.valeursOption(vue.b, modelData)))
+                       : (enLangue ? Langue.nom(valeur) : Langue.t(valeur, Cabinet.valeursOption(vue.b, option)))
                 langue: enLangue ? valeur : ""
                 style: choisie ? "blanc" : "gris"
             }

@@ -100,12 +100,12 @@ function largeurGenerique() {
 }
 
 // The achievement banner stays clear of the help line of the tables, the
-// mode menu, the practice screen, the gallery and the achievements, and of
-// the credits: at the top while their column is low, at the bottom left of
-// Kavio once it has risen. In play it never hides Kavio: low in the zone
-// while he flies in its upper half, above the middle (and under the moon of
-// the last stage) while he flies low.
-var AVEC_AIDE = ["tableau", "modes", "pratique", "galerie", "succes"];
+// mode menu, the practice screen, the gallery, the achievements and the
+// CONTROLS screen, and of the credits: at the top while their column is
+// low, at the bottom left of Kavio once it has risen. In play it never
+// hides Kavio: low in the zone while he flies in its upper half, above the
+// middle (and under the moon of the last stage) while he flies low.
+var AVEC_AIDE = ["tableau", "modes", "pratique", "galerie", "succes", "commandes"];
 var EN_JEU = ["partie", "demo", "rediffusion"];
 
 // Where the banner is centred: { x, y }; `kavioBas`: Kavio flies in the

@@ -996,6 +996,29 @@ TestCase {
         compare(scenes(Borne.action(b, "tir", false)), ["options"]);
     }
 
+    // With every extra open and a controller, the options show 17 of their
+    // rows, the chosen one in the middle except near the ends.
+    function test_optionsDefilent_data() {
+        return [
+            { tag: "first row", rang: 0, debut: 0 },
+            { tag: "ninth row, still at the top", rang: 8, debut: 0 },
+            { tag: "tenth row", rang: 9, debut: 1 },
+            { tag: "BACK", rang: -1, debut: -17 }
+        ];
+    }
+
+    function test_optionsDefilent(d) {
+        var b = enOptions({}, { niveauMax: 6, fini: true, ennemisVus: ["dragon"] });
+        b.manettes = true;
+        b.options = Borne.optionsVisibles(b);
+        var n = b.options.length;
+        verify(n > Borne.LIGNES_OPTIONS, n + " rows");
+        b.rang = d.rang < 0 ? n + d.rang : d.rang;
+        compare(Borne.debutOptions(b), d.debut < 0 ? n + d.debut : d.debut);
+        compare(Borne.nombreRangees(b), Borne.LIGNES_OPTIONS);
+        compare(Borne.rangeePointee(b, 200, 28 + 13 * (b.rang - Borne.debutOptions(b))), b.rang, "the chosen row under the pointer");
+    }
+
     function test_pointeur_data() {
         return [
             { tag: "title row 1", scene: "titre", x: 120, y: 136, r: 1 },
@@ -1003,8 +1026,9 @@ TestCase {
             { tag: "above the title rows", scene: "titre", x: 200, y: 119, r: -1 },
             { tag: "below the title rows", scene: "titre", x: 200, y: 168, r: -1 },
             { tag: "pause quit", scene: "pause", x: 200, y: 132, r: 1 },
-            { tag: "options row 17", scene: "options", x: 110, y: 28 + 13 * 17, r: 17 },
-            { tag: "options past the list", scene: "options", x: 110, y: 28 + 13 * 18, r: -1 },
+            { tag: "options last row shown", scene: "options", x: 110, y: 28 + 13 * 16, r: 16 },
+            { tag: "options past the rows shown", scene: "options", x: 110, y: 28 + 13 * 17, r: -1 },
+            { tag: "options scrolled to BACK", scene: "options", x: 110, y: 28 + 13 * 16, r: 17, rang: 17 },
             { tag: "sound test, scrolled", scene: "sontest", x: 200, y: 39 + 11 * 3, r: 18, rang: 20 },
             { tag: "a scene without rows", scene: "records", x: 200, y: 130, r: -1 }
         ];

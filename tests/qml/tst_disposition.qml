@@ -10,15 +10,18 @@ import "qrc:/app/moteur/partie.js" as Partie
 import "qrc:/app/moteur/niveaux.js" as Niveaux
 import "qrc:/app/ecran/police.js" as Police
 import "qrc:/app/ecran/sprites.js" as Sprites
+import "qrc:/app/borne/commandes.js" as Commandes
 
 // One walk over every cabinet screen in its fullest state (every extra open,
-// full tables with their replays, every option row and value, every gallery
-// subject, track and achievement chosen, the game's marks, an achievement
-// banner always showing), in every language. It fails when a drawn text or
+// full tables with their replays, every option row and value with a
+// controller plugged in, every gallery subject, track and achievement
+// chosen, the CONTROLS rows with their widest keys, the game's marks, the
+// help lines of every kind of device, an achievement banner always
+// showing), in every language. It fails when a drawn text or
 // picture leaves the screen or is cut by the layer that clips it, when two
 // texts overlap, when a text lies on a picture other than a backdrop (a
-// portrait, a boss, an icon, a lantern, smoke), or when the banner hides
-// Kavio in play. Every box is read from the drawn items themselves.
+// portrait, a boss, an icon, a lantern, smoke), when the banner hides Kavio
+// in play, or when a text shows a placeholder left unfilled. Every box is read from the drawn items themselves.
 Item {
     id: racine
 
@@ -133,6 +136,8 @@ Item {
                     faute("a text leaves the screen", "\"" + t.t + "\" " + ecrire(t.b));
                 else if (!dans(haut, t.clip))
                     faute("a text is cut by its layer", "\"" + t.t + "\" " + ecrire(t.b) + " in " + ecrire(t.clip));
+                if (/[{}]/.test(t.t))
+                    faute("a text shows a placeholder", "\"" + t.t + "\"");
                 if (kavio && !t.jeu && croise(t.b, kavio))
                     faute("a text of the cabinet hides Kavio", "\"" + t.t + "\" " + ecrire(t.b) + " on " + ecrire(kavio));
                 for (k = i + 1; k < r.textes.length; k++) {
@@ -193,6 +198,7 @@ Item {
             m.progression = Stockage.lireProgression(JSON.stringify({
                 niveauMax: 6, fini: true, finiSansContinue: true, bossVaincus: [1, 2, 3, 4, 5, 6], ennemisVus: vus }));
             v = e.borne;
+            v.manettes = {};
             v.demarrer();
             v.horlogeActive(false);
             var b = v.b, table = [];
@@ -229,6 +235,7 @@ Item {
         }
 
         function cabinetSeul() {
+            var b = v.b;
             v.b.scene = "mire";
             vers("mire");
             mesurer();
@@ -247,13 +254,17 @@ Item {
                 vers("records");
                 mesurer(v.b.tableRecords);
                 vers("tableau");
-                mesurer(v.b.tableRecords);
+                if (i === 0)
+                    mesurerFamilles(v.b.tableRecords);
+                else
+                    mesurer(v.b.tableRecords);
             }
             vers("regles");
-            mesurer();
+            mesurerFamilles("");
             v.b.modes = Borne.modesOuverts(v.b);
             v.b.niveauChoisi = 6;
             vers("modes");
+            mesurerFamilles("");
             for (i = 0; i < v.b.modes.length; i++) {
                 rang(i);
                 mesurer(v.b.modes[i]);
@@ -265,18 +276,24 @@ Item {
             // Every track shows in one of these windows of the list.
             for (i = 0; i < v.b.pistesSon + 11; i += 12) {
                 rang(Math.min(i, v.b.pistesSon - 1) + 5);
-                mesurer("track " + v.b.rang);
+                if (i === 0)
+                    mesurerFamilles("track " + v.b.rang);
+                else
+                    mesurer("track " + v.b.rang);
             }
             vers("succes");
+            mesurerFamilles("");
             for (i = 0; i < Succes.LISTE.length; i++) {
                 rang(i);
                 mesurer(Succes.LISTE[i].id);
             }
+            commandes();
         }
 
         // Every choice of every practice row.
         function pratique() {
             vers("pratique");
+            mesurerFamilles("");
             for (var i = 0; i < Borne.PRATIQUE.length; i++) {
                 rang(i);
                 var nom = Borne.PRATIQUE[i], vu = [];
@@ -293,15 +310,28 @@ Item {
         }
 
         // Every row chosen in turn, through every value it takes; the
-        // language row through every language by its own name.
+        // language row shows AUTO, then the widest of the languages' own
+        // names, which read the same in every language.
         function options() {
             var b = v.b;
             b.options = Borne.optionsVisibles(b);
             vers("options");
             var avant = JSON.stringify(b.reglages);
+            var large = "";
+            for (var l = 0; l < Index.disponibles.length; l++) {
+                if (Police.largeur(Langue.nom(Index.disponibles[l])) > Police.largeur(Langue.nom(large)))
+                    large = Index.disponibles[l];
+            }
             for (var i = 0; i < b.options.length; i++) {
                 rang(i);
                 var nom = b.options[i], vu = [];
+                if (nom === "langue") {
+                    mesurer("AUTO");
+                    b.reglages.jeu.langue = large;
+                    v.dessiner();
+                    mesurer(large);
+                    continue;
+                }
                 for (var k = 0; k < 40; k++) {
                     var valeur = String(Borne.valeurOption(b, nom));
                     if (vu.indexOf(valeur) >= 0)
@@ -317,10 +347,58 @@ Item {
             v.dessiner();
         }
 
+        // Every row chosen, one waiting for a key, then the widest key names
+        // of the language, three to an action, with the pad's buttons beside
+        // them.
+        function commandes() {
+            var b = v.b, i;
+            var noms = [];
+            for (var code = 0x20; code < 0x1000200; code = code < 0x7F ? code + 1 : (code < 0x1000000 ? 0x1000000 : code + 1)) {
+                var n = Commandes.nomTouche(code);
+                if (n.charAt(0) !== "#" && noms.every(function (c) { return Commandes.nomTouche(c) !== n; }))
+                    noms.push(code);
+            }
+            noms.sort(function (a, c) {
+                var d = Police.largeur(Langue.t(Commandes.nomTouche(c))) - Police.largeur(Langue.t(Commandes.nomTouche(a)));
+                return d !== 0 ? d : a - c;
+            });
+            var larges = {};
+            for (i = 0; i < Commandes.ACTIONS.length; i++)
+                larges[Commandes.ACTIONS[i]] = noms.slice(3 * i, 3 * i + 3);
+            var avant = b.reglages.commandes;
+            vers("commandes");
+            mesurerFamilles("");
+            for (i = 0; i < Borne.LIGNES_COMMANDES.length; i++) {
+                rang(i);
+                mesurer(Borne.LIGNES_COMMANDES[i]);
+            }
+            b.attente = Borne.DUREES.attenteTouche;
+            v.dessiner();
+            mesurer("waiting");
+            b.attente = 0;
+            b.reglages.commandes = Commandes.lireLiaisons(larges);
+            v.dessiner();
+            mesurer("widest keys");
+            b.reglages.commandes = avant;
+        }
+
+        // The screen as it is, then with the help lines of a remote and of
+        // a pad.
+        function mesurerFamilles(etat) {
+            mesurer(etat);
+            v.surBox = true;
+            mesurer(etat + " " + v.famille);
+            e.plateforme.manette = "xbox";
+            v.surBox = false;
+            mesurer(etat + " " + v.famille);
+            e.plateforme.manette = "";
+        }
+
         function galerie() {
             v.b.galerie = Borne.sujetsGalerie(v.b);
             compare(v.b.galerie.length, 14, "every enemy kind and boss");
             vers("galerie");
+            mesurerFamilles("");
             for (var i = 0; i < v.b.galerie.length; i++) {
                 rang(i);
                 mesurer(v.b.galerie[i].img);
@@ -397,7 +475,10 @@ Item {
                 v.appliquer(Borne.vers(b, "continue", []));
                 b.decompte = n;
                 v.dessiner();
-                mesurer(String(n));
+                if (n === 9)
+                    mesurerFamilles(String(n));
+                else
+                    mesurer(String(n));
             }
 
             v.appliquer(Borne.lancer(b, "caravane", 1, []));
@@ -420,7 +501,7 @@ Item {
             b.saisie = { lettres: ["W", "W", "W"], pos: 1, score: 9999999 };
             v.appliquer(Borne.vers(b, "saisie", []));
             v.dessiner();
-            mesurer();
+            mesurerFamilles("");
 
             v.appliquer(Borne.vers(b, "demo", []).concat([{ sorte: "demo", mode: "arcade", niveau: 1, graine: 7 }]));
             jeuCalme();
@@ -433,7 +514,7 @@ Item {
             mesurer();
             b.enPause = true;
             v.dessiner();
-            mesurer("paused");
+            mesurerFamilles("paused");
             b.enPause = false;
         }
 
